@@ -1,0 +1,29 @@
+// Draws the clip tree with cairo and pango: the window and the headless
+// snapshot share this, so what a test sees is what a player sees.
+#pragma once
+
+#include <string>
+
+typedef struct _cairo cairo_t;
+
+namespace yt {
+class Clip;
+}
+
+namespace yt::render {
+
+// The fonts text is set in: a Latin face first, a Japanese one to fall back to.
+inline constexpr const char* kFontFamily = "DejaVu Sans, IPAGothic";
+
+// Draws `root` and its subtree in depth order onto `cr`, whose user space is
+// the stage (480x800).
+void drawTree(cairo_t* cr, const Clip& root);
+
+// Paints the stage area (0,0)-(480,800) of `cr`'s user space white, clips to
+// it and draws the stage's root on it, if there is one.
+void drawStage(cairo_t* cr);
+
+// Draws the stage's current frame into a PNG file of the stage's size.
+bool snapshotPng(const std::string& file, std::string& why);
+
+}  // namespace yt::render

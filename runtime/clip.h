@@ -1,0 +1,204 @@
+// A clip: a node of the display tree with a timeline, members, shapes and
+// pointer listeners.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/geometry.h"
+#include "runtime/shape.h"
+#include "runtime/timeline.h"
+#include "runtime/value.h"
+
+namespace yt {
+
+class Clip;
+using ClipPtr = std::shared_ptr<Clip>;
+
+enum class PointerEvent { Press, Release, Click };
+enum class SoundRole { None, Effect, Music };
+
+// Bumped by every change that can alter what is drawn, so a window can skip
+// redrawing frames where nothing changed.
+uint64_t displayVersion();
+void touchDisplay();
+
+class Clip : public std::enable_shared_from_this<Clip> {
+ public:
+  Clip();
+  explicit Clip(const Timeline& timeline);
+  virtual ~Clip();
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
+
+  // Identity and place in the tree.
+  const std::string& className() const { return className_; }
+  void setClassName(std::string c) { className_ = std::move(c); }
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  Clip* parent() const { return parent_; }
+  bool onStage() const;  // attached under the stage's root
+  // Dotted instance names from the stage's root ("vorn.panel.p3").
+  std::string path() const;
+
+  // Children in depth order (last is topmost).
+  const std::vector<ClipPtr>& children() const { return children_; }
+  Clip& addChild(ClipPtr c);
+  Clip& addChildAt(ClipPtr c, int index);  // index clamped to the child count
+  void removeChild(Clip& c);
+  void removeFromParent();
+  void swapChildren(Clip& a, Clip& b);
+  int childIndex(const Clip& c) const;  // -1 when not a child
+  Clip* child(const std::string& name) const;
+  // A chain of instance names joined by dots, from this clip.
+  Clip* find(const std::string& dottedPath) const;
+  template <class T>
+  T* childAs(const std::string& name) const {
+    return dynamic_cast<T*>(child(name));
+  }
+
+  // Placement.
+  double x() const { return x_; }
+  double y() const { return y_; }
+  double scaleX() const { return sx_; }
+  double scaleY() const { return sy_; }
+  double rotation() const { return rot_; }
+  double alpha() const { return alpha_; }
+  bool visible() const { return visible_; }
+  void setX(double v);
+  void setY(double v);
+  void setPosition(double x, double y);
+  void setScale(double s);
+  void setScaleX(double s);
+  void setScaleY(double s);
+  void setRotation(double deg);
+  void setAlpha(double a);
+  void setVisible(bool v);
+  void setTransform(const Transform& t);
+  const ColorTransform& colorTransform() const { return color_; }
+  void setColorTransform(const ColorTransform& c);
+  Matrix localMatrix() const { return Matrix::place(x_, y_, sx_, sy_, rot_); }
+  Matrix stageMatrix() const;  // local to stage coordinates
+  Point localToStage(Point p) const { return stageMatrix().apply(p); }
+  Point stageToLocal(Point p) const { return stageMatrix().inverted().apply(p); }
+  // Bounds of what this clip and its children draw, in `space`'s coordinates
+  // (nullptr: the stage).
+  Rect bounds(const Clip* space = nullptr) const;
+
+  // Drawing: the shapes of this clip itself, below its children.
+  const std::vector<Shape>& shapes() const { return shapes_; }
+  void setShapes(std::vector<Shape> s);
+  void addShape(Shape s);
+
+  // Pointer input.
+  bool mouseEnabled() const { return mouseEnabled_; }
+  bool mouseChildren() const { return mouseChildren_; }
+  void setMouseEnabled(bool on) { mouseEnabled_ = on; }
+  void setMouseChildren(bool on) { mouseChildren_ = on; }
+  // A listener is known by its key: adding the same key twice counts once.
+  void addListener(PointerEvent ev, const std::string& key, std::function<void()> fn);
+  void removeListener(PointerEvent ev, const std::string& key);
+  bool hasListener(PointerEvent ev, const std::string& key) const;
+  bool hasListeners(PointerEvent ev) const;
+  void dispatch(PointerEvent ev);  // calls this clip's own listeners
+  virtual bool isTextField() const { return false; }
+
+  // Members created by their first assignment, compared loosely.
+  Value get(const std::string& key) const;
+  void set(const std::string& key, Value v);
+  bool has(const std::string& key) const { return vars_.count(key) > 0; }
+
+  // Timeline.
+  int currentFrame() const { return frame_; }
+  int totalFrames() const { return timeline_->totalFrames(); }
+  const std::string& currentLabel() const { return timeline_->labelAt(frame_); }
+  const Timeline& timeline() const { return *timeline_; }
+  bool isPlaying() const { return playing_; }
+  void play() { playing_ = true; }
+  void stop() { playing_ = false; }
+  void gotoAndPlay(int frame) { gotoFrame(frame, true); }
+  void gotoAndStop(int frame) { gotoFrame(frame, false); }
+  void gotoAndPlay(const std::string& label);
+  void gotoAndStop(const std::string& label);
+  void nextFrame();
+  void prevFrame();
+
+  // Sound stages: labels sent to them are traced and their frame sounds play.
+  SoundRole soundRole() const { return soundRole_; }
+  void setSoundRole(SoundRole r) { soundRole_ = r; }
+  int soundKey() const { return soundKey_; }
+
+ protected:
+  // Called whenever the shown frame changes (for art that follows the frame).
+  virtual void frameChanged() {}
+
+ private:
+  friend class Stage;
+  void gotoFrame(int frame, bool play);
+  void gotoLabel(const std::string& label, bool play);
+  void setFrame(int frame);  // moves the playhead and updates child spans
+  void updateSpans(int from, int to);
+  void runEntered();        // the shown frame's script and what follows it
+  void executeFrame(int f);  // stop, sound and code of one frame
+  void runFreshChildren();
+
+  const Timeline* timeline_;
+  std::string className_, name_;
+  Clip* parent_ = nullptr;
+  std::vector<ClipPtr> children_;
+  std::vector<std::weak_ptr<Clip>> spanChildren_;  // one slot per child span
+  std::vector<std::weak_ptr<Clip>> freshChildren_;  // created, first frame not run yet
+  double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
+  bool visible_ = true;
+  ColorTransform color_;
+  std::vector<Shape> shapes_;
+  bool mouseEnabled_ = true, mouseChildren_ = true;
+  struct Listener {
+    PointerEvent ev;
+    std::string key;
+    std::shared_ptr<std::function<void()>> fn;
+  };
+  std::vector<Listener> listeners_;
+  std::unordered_map<std::string, Value> vars_;
+  int frame_ = 1;
+  uint64_t enterSerial_ = 0;
+  bool playing_ = true;
+  bool started_ = false;  // its first frame's script has run
+  bool inScript_ = false;
+  bool reenter_ = false;
+  SoundRole soundRole_ = SoundRole::None;
+  int soundKey_;
+};
+
+// A clip that shows text. Text fields never take the pointer.
+class TextField : public Clip {
+ public:
+  enum class Align { Left, Center, Right };
+  TextField() { setMouseEnabled(false); }
+  bool isTextField() const override { return true; }
+  const std::string& text() const { return text_; }
+  void setText(const std::string& t);  // traced when it changes on stage
+  double size() const { return size_; }
+  void setSize(double s);
+  Color color() const { return textColor_; }
+  void setColor(Color c);
+  bool bold() const { return bold_; }
+  void setBold(bool b);
+  Align align() const { return align_; }
+  double width() const { return width_; }
+  // The box the text is laid out in: x from 0 to width, aligned inside it.
+  void setBox(double width, Align a);
+
+ private:
+  std::string text_;
+  double size_ = 16;
+  Color textColor_ = rgb(0x202020);
+  bool bold_ = false;
+  Align align_ = Align::Left;
+  double width_ = 100;
+};
+
+}  // namespace yt

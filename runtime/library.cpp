@@ -1,0 +1,25 @@
+#include "runtime/library.h"
+
+#include <unordered_map>
+
+namespace yt {
+
+namespace {
+std::unordered_map<std::string, ClipFactory>& registry() {
+  static std::unordered_map<std::string, ClipFactory> r;
+  return r;
+}
+}  // namespace
+
+void registerClip(const std::string& cls, ClipFactory make) { registry()[cls] = std::move(make); }
+
+bool hasClipClass(const std::string& cls) { return registry().count(cls) > 0; }
+
+ClipPtr createClip(const std::string& cls) {
+  auto it = registry().find(cls);
+  ClipPtr c = it != registry().end() ? it->second() : std::make_shared<Clip>();
+  c->setClassName(cls);
+  return c;
+}
+
+}  // namespace yt

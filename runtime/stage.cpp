@@ -1,0 +1,256 @@
+#include "runtime/stage.h"
+
+#include <algorithm>
+#include <string>
+
+#include "runtime/sound.h"
+#include "runtime/trace.h"
+
+namespace yt {
+
+namespace {
+std::unique_ptr<Stage>& instance() {
+  static std::unique_ptr<Stage> s;
+  return s;
+}
+}  // namespace
+
+Stage& Stage::get() {
+  auto& s = instance();
+  if (!s) s.reset(new Stage());
+  return *s;
+}
+
+void Stage::reset() {
+  // Keep the old stage alive until the new one is in place: clips being
+  // destroyed may still ask the stage whether they are on it.
+  std::unique_ptr<Stage> old = std::move(instance());
+  instance().reset(new Stage());
+  old.reset();
+}
+
+void Stage::setRoot(ClipPtr root) {
+  root_ = std::move(root);
+  touchDisplay();
+  if (root_ && !root_->started_) root_->runEntered();
+  runPendingFirstFrames();
+}
+
+// The frame loop: listeners, advance, scripts of the entered frames. Drawing
+// is the window's business after the tick.
+void Stage::tick() {
+  ++ticks_;
+
+  auto listeners = frameListeners_;  // added during the dispatch: next tick
+  for (const auto& l : listeners) {
+    if (l->removed) continue;
+    ClipPtr owner = l->owner.lock();
+    if (!owner) {
+      l->removed = true;
+      continue;
+    }
+    if (owner->onStage()) (*l->fn)();
+  }
+  std::erase_if(frameListeners_, [](const auto& l) { return l->removed; });
+
+  std::vector<std::pair<ClipPtr, uint64_t>> entered;
+  if (root_) advance(root_, entered);
+
+  for (auto& [clip, serial] : entered) {
+    // Skip a clip that left the tree or was moved on by a go-to, which ran
+    // the destination's script itself.
+    if (clip->enterSerial_ != serial || !clip->onStage()) continue;
+    if (clip->started_ && clip->inScript_) continue;
+    clip->runEntered();
+  }
+  runPendingFirstFrames();
+}
+
+void Stage::advance(const ClipPtr& c, std::vector<std::pair<ClipPtr, uint64_t>>& entered) {
+  if (!c->started_) return;  // its first frame is still to run
+  if (c->playing_ && c->totalFrames() > 1) {
+    int next = c->frame_ >= c->totalFrames() ? 1 : c->frame_ + 1;
+    c->setFrame(next);
+    entered.emplace_back(c, c->enterSerial_);
+    for (auto& w : c->freshChildren_) {
+      if (ClipPtr f = w.lock()) entered.emplace_back(f, f->enterSerial_);
+    }
+    c->freshChildren_.clear();
+  }
+  auto kids = c->children_;
+  for (const auto& k : kids) {
+    if (k->parent_ == c.get()) advance(k, entered);
+  }
+}
+
+void Stage::runPendingFirstFrames() {
+  while (!pendingFirst_.empty()) {
+    auto pending = std::move(pendingFirst_);
+    pendingFirst_.clear();
+    for (auto& w : pending) {
+      ClipPtr c = w.lock();
+      if (c && !c->started_ && c->onStage()) c->runEntered();
+    }
+  }
+}
+
+void Stage::queueFirstFrame(Clip& c) { pendingFirst_.push_back(c.weak_from_this()); }
+
+void Stage::addFrameListener(const Clip& owner, const std::string& key, std::function<void()> fn) {
+  if (hasFrameListener(owner, key)) return;
+  auto l = std::make_shared<FrameListener>();
+  l->ownerId = &owner;
+  l->owner = std::const_pointer_cast<Clip>(owner.shared_from_this());
+  l->key = key;
+  l->fn = std::make_shared<std::function<void()>>(std::move(fn));
+  frameListeners_.push_back(std::move(l));
+}
+
+void Stage::removeFrameListener(const Clip& owner, const std::string& key) {
+  for (auto& l : frameListeners_) {
+    if (l->ownerId == &owner && l->key == key) l->removed = true;
+  }
+  std::erase_if(frameListeners_, [](const auto& l) { return l->removed; });
+}
+
+bool Stage::hasFrameListener(const Clip& owner, const std::string& key) const {
+  return std::any_of(frameListeners_.begin(), frameListeners_.end(), [&](const auto& l) {
+    return !l->removed && l->ownerId == &owner && l->key == key && !l->owner.expired();
+  });
+}
+
+void Stage::setFrameRate(int fps) {
+  if (fps <= 0 || fps == fps_) return;
+  fps_ = fps;
+  if (trace::enabled()) trace::emit("fps", std::to_string(fps));
+}
+
+void Stage::deactivate() {
+  auto handlers = deactivate_;
+  for (auto& h : handlers) h();
+}
+
+void Stage::activate() {
+  auto handlers = activate_;
+  for (auto& h : handlers) h();
+}
+
+void Stage::stopAllSounds() {
+  if (trace::enabled()) trace::emit("stopall");
+  soundDevice().stopAll();
+}
+
+namespace {
+
+// The target under the point within `c`, or nullptr to look further beneath.
+Clip* hitIn(Clip& c, const Matrix& m, Point p) {
+  if (!c.visible()) return nullptr;
+  const auto& kids = c.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    Clip* hit = hitIn(**it, m * (*it)->localMatrix(), p);
+    if (!hit) continue;
+    if (c.mouseChildren()) return hit;
+    // Children count as this clip's area; a clip off for itself and its
+    // children lets the tap through to what lies beneath.
+    return c.mouseEnabled() ? &c : nullptr;
+  }
+  if (!c.mouseEnabled() || c.shapes().empty()) return nullptr;
+  Point local = m.inverted().apply(p);
+  for (const auto& s : c.shapes()) {
+    if (s.hits(local)) return &c;
+  }
+  return nullptr;
+}
+
+// Like the hit test, but for what is drawn, whatever the pointer switches say.
+Clip* drawnIn(Clip& c, const Matrix& m, Point p, const Clip* skip) {
+  if (!c.visible() || &c == skip) return nullptr;
+  const auto& kids = c.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (Clip* hit = drawnIn(**it, m * (*it)->localMatrix(), p, skip)) return hit;
+  }
+  Point local = m.inverted().apply(p);
+  for (const auto& s : c.shapes()) {
+    if (s.hits(local)) return &c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Clip* Stage::hitTest(Point p) const {
+  if (!root_) return nullptr;
+  return hitIn(*root_, root_->localMatrix(), p);
+}
+
+void Stage::dispatchChain(Clip* target, PointerEvent ev) {
+  std::vector<ClipPtr> chain;
+  for (Clip* c = target; c; c = c->parent()) chain.push_back(c->shared_from_this());
+  for (auto& c : chain) {
+    if (c->onStage()) c->dispatch(ev);
+  }
+}
+
+void Stage::pointerDown(Point p) {
+  pointer_ = p;
+  Clip* target = hitTest(p);
+  pressTarget_ = target ? target->weak_from_this() : std::weak_ptr<Clip>();
+  if (target) dispatchChain(target, PointerEvent::Press);
+}
+
+void Stage::pointerMove(Point p) {
+  pointer_ = p;
+  if (!drag_) return;
+  ClipPtr c = drag_->clip.lock();
+  if (!c || !c->onStage()) {
+    drag_.reset();  // its clip was removed: the drag ends
+    return;
+  }
+  Point inParent = c->parent() ? c->parent()->stageToLocal(p) : p;
+  double nx = inParent.x + drag_->offset.x, ny = inParent.y + drag_->offset.y;
+  if (drag_->bounds) {
+    const Rect& b = *drag_->bounds;
+    nx = std::clamp(nx, b.x, b.x + b.w);
+    ny = std::clamp(ny, b.y, b.y + b.h);
+  }
+  c->setPosition(nx, ny);
+}
+
+void Stage::pointerUp(Point p) {
+  pointerMove(p);
+  Clip* target = hitTest(p);
+  ClipPtr pressed = pressTarget_.lock();
+  pressTarget_.reset();
+  if (!target) return;
+  ClipPtr keep = target->shared_from_this();
+  dispatchChain(target, PointerEvent::Release);
+  if (pressed && pressed.get() == target && target->onStage()) dispatchChain(target, PointerEvent::Click);
+}
+
+void Stage::startDrag(Clip& c, bool lockCenter, std::optional<Rect> bounds) {
+  Drag d;
+  d.clip = c.weak_from_this();
+  d.bounds = bounds;
+  if (!lockCenter) {
+    Point inParent = c.parent() ? c.parent()->stageToLocal(pointer_) : pointer_;
+    d.offset = {c.x() - inParent.x, c.y() - inParent.y};
+  }
+  drag_ = d;
+  if (lockCenter) pointerMove(pointer_);
+}
+
+void Stage::stopDrag() { drag_.reset(); }
+
+Clip* Stage::dragged() const {
+  if (!drag_) return nullptr;
+  ClipPtr c = drag_->clip.lock();
+  return c && c->onStage() ? c.get() : nullptr;
+}
+
+Clip* Stage::dropTarget() const {
+  Clip* d = dragged();
+  if (!d || !root_) return nullptr;
+  return drawnIn(*root_, root_->localMatrix(), pointer_, d);
+}
+
+}  // namespace yt

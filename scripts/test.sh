@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
+# every test (the window tests under a virtual X server), then fuzzes the
+# script reader for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+jobs=$(nproc)
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYATTSU_SANITIZE=ON -DYATTSU_BENCH=OFF >/dev/null
+ninja -C build/sanitize -j "$jobs"
+
+export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+xvfb-run -a -s "-screen 0 1024x1024x24" \
+  ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600
+
+# The script reader must survive any input.
+if command -v clang++ >/dev/null; then
+  CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DYATTSU_FUZZ=ON -DYATTSU_BENCH=OFF -DYATTSU_SANITIZE=ON >/dev/null
+  ninja -C build/fuzz fuzz_script
+  mkdir -p build/fuzz/corpus
+  build/fuzz/tests/fuzz_script -max_total_time="${YATTSU_FUZZ_SECONDS:-30}" build/fuzz/corpus tests/fuzz/seeds
+fi
