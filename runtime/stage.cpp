@@ -77,10 +77,9 @@ void Stage::advance(const ClipPtr& c, std::vector<std::pair<ClipPtr, uint64_t>>&
     }
     c->freshChildren_.clear();
   }
-  auto kids = c->children_;
-  for (const auto& k : kids) {
-    if (k->parent_ == c.get()) advance(k, entered);
-  }
+  // No script runs while advancing, so the child list only changes through
+  // this clip's own spans, which were updated above.
+  for (size_t i = 0; i < c->children_.size(); ++i) advance(c->children_[i], entered);
 }
 
 void Stage::runPendingFirstFrames() {
