@@ -100,3 +100,13 @@ TEST(Player, AClipThatDoesNotListenIgnoresATap) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Player, LinesOfOtherWhiteSpaceAreBlank) {
+  for (const char* blank : {"\v", " \f ", "\t\r"}) {
+    auto p = yt::player::parseLine(blank);
+    EXPECT_FALSE(p.command);
+    EXPECT_TRUE(p.error.empty());
+  }
+}
+}  // namespace

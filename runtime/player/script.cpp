@@ -58,6 +58,7 @@ ParsedLine parseLine(const std::string& raw) {
   if (first == std::string::npos || line[first] == '#') return {};
   line = line.substr(first);
   auto w = words(line);
+  if (w.empty()) return {};  // other white space only
   const std::string& verb = w[0];
   Command c;
   auto needArgs = [&](size_t n) { return w.size() == n + 1; };
