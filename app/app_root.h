@@ -14,6 +14,14 @@ class Store;
 
 namespace yt::app {
 
+// Where the root stands on its own timeline.
+constexpr int kRootTitleFrame = 6;       // "title_gamen"
+constexpr int kRootFirstGameFrame = 10;  // the game labels follow, one frame each
+// Where the app footer strip stands on the stage; the 52 px below it are
+// left to the advert banner.
+constexpr double kFooterTop = 692;
+constexpr double kFooterHeight = 56;
+
 class AppRoot : public Clip {
  public:
   AppRoot();
@@ -43,10 +51,15 @@ class AppRoot : public Clip {
   void shoki_all_F();
 
  private:
+  static const Timeline& frameTable();
   void onSetup();      // frame 1
   void onStart();      // frame 2
   void onTitle();      // "title_gamen"
   void onGameLabel();  // a game's label
+  Store* storeNamed(const std::string& member) const;
+
+  // Set by a focus loss, cleared by the activation that follows it.
+  bool in_background_ = false;
 };
 
 }  // namespace yt::app

@@ -19,4 +19,10 @@ class Screen : public Clip {
   Clip* s_bgm() const { return child("s_bgm"); }
 };
 
+// The title's music rule, which several screens share: while the root's
+// `bgm_on` is true the shown screen's `s_bgm` plays from `label`; the label
+// is kept in the shown screen's `now_bgm` in every case. Does nothing while
+// no app root is on the stage.
+void playOnShownScreen(const std::string& label);
+
 }  // namespace yt::app

@@ -96,10 +96,17 @@ Health inspect(const fs::path& path) {
   if (ec) return Health::Unreadable;
   if (size == 0) return Health::Good;  // SQLite treats an empty file as a new database
   if (size < 100 || !hasSqliteHeader(path)) return Health::Broken;
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  Health health = rc == SQLITE_OK ? checkContents(db) : failure(rc);
-  sqlite3_close(db);
+  // A read-write connection, so that a log left by a crash is recovered
+  // into the file as SQLite does on every open; the check itself writes
+  // nothing. Read-only where the file cannot be written.
+  Health health = Health::Unreadable;
+  for (int flags : {SQLITE_OPEN_READWRITE, SQLITE_OPEN_READONLY}) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    health = rc == SQLITE_OK ? checkContents(db) : failure(rc);
+    sqlite3_close(db);
+    if (health != Health::Unreadable) break;
+  }
   return health;
 }
 
