@@ -51,6 +51,7 @@ class DeviceLanguage : public ::testing::Test {
   static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
 
   void SetUp() override {
+    setLanguageOverride("");  // an earlier test may have started the app with --lang
     for (const char* name : kVariables) {
       const char* v = std::getenv(name);
       saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);

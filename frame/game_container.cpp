@@ -1,0 +1,195 @@
+#include "frame/game_container.h"
+
+#include <algorithm>
+
+#include "app/app_root.h"
+#include "frame/layout.h"
+#include "frame/level_up_effect.h"
+#include "frame/panel_tray.h"
+#include "frame/turn_scene.h"
+#include "runtime/library.h"
+#include "runtime/stage.h"
+#include "runtime/store.h"
+
+namespace yt::frame {
+
+namespace {
+// Shared by every container, so a serial is never seen twice in one run.
+uint64_t g_nextGameSerial = 1;
+
+std::string indexed(const char* prefix, int i, const char* suffix = "") {
+  return prefix + std::to_string(i) + suffix;
+}
+}  // namespace
+
+GameContainer::GameContainer(const GameParams& params, const Timeline& timeline)
+    : Screen(timeline), params_(params) {
+  panel_i = params.panels;
+  fps_org = params.fpsOrg;
+  fps_fff = params.fpsFff;
+  fps_i = params.fpsOrg;
+  now_fps = params.nowFps;
+}
+
+Timeline GameContainer::standardTimeline(const GameParams& p) {
+  const ContainerFrames& f = p.frames;
+  const int build = f.start + 1;
+  Timeline t;
+  t.frames(f.guard)
+      .label("retry", f.start)
+      .stop(f.rest)
+      .child(pieceClass(p, "SE_STAGE"), "s_se", 1, f.guard)
+      .child(pieceClass(p, "SOUND_STAGE"), "s_bgm", 1, f.guard)
+      .child(p.sceneClass, "all", build, f.guard)
+      .child(pieceClass(p, "PANEL_TRAY"), "panel", build, f.guard, Transform::at(0, layout::kTrayY))
+      .child(pieceClass(p, "GAME_FOOTER"), "footer", build, f.guard,
+             Transform::at(0, layout::kFooterY))
+      .at(f.entry, &GameContainer::enterGame)
+      .at(f.start, &GameContainer::startGame)
+      .at(build, &GameContainer::buildGame)
+      // The container never runs past its resting frame.
+      .code(f.guard, [](Clip& c) { c.prevFrame(); });
+  return t;
+}
+
+Value GameContainer::level(int i) const { return get(indexed("m", i)); }
+void GameContainer::setLevel(int i, Value v) { set(indexed("m", i), std::move(v)); }
+int GameContainer::cap(int i) const { return static_cast<int>(get(indexed("m", i, "max")).toInt()); }
+
+bool GameContainer::available(int i) const {
+  Value v = get(indexed("ppp", i));
+  return params_.placedIsBool ? v == Value(false) : v != Value(0);
+}
+
+void GameContainer::markPlaced(int i) {
+  set(indexed("ppp", i), params_.placedIsBool ? Value(true) : Value(0));
+}
+
+void GameContainer::enterGame() {
+  app::AppRoot* root = app::AppRoot::get();
+  fps_org = params_.fpsOrg;
+  fps_fff = params_.fpsFff;
+  fps_i = fps_org;
+  now_fps = params_.nowFps;
+  if (root) lang_i = root->lang_i;
+  now_bgm = params_.initialBgm;
+  mc_array.clear();
+  junban.clear();
+  lvl_count = 0;
+  game_owari = false;
+  vorn_chu = 0;
+  if (params_.generation == Generation::Earlier) {
+    for (int i = 1; i <= panel_i; ++i) {
+      int capValue = i <= static_cast<int>(params_.caps.size()) ? params_.caps[i - 1] : 0;
+      set(indexed("m", i, "max"), capValue);
+    }
+  }
+  for (const StoreMember& s : params_.stores) stores_[s.member] = &Store::open(s.store);
+  onEntry();
+  if (params_.callsShokiAll) shoki_all_F();
+}
+
+void GameContainer::startGame() {
+  gameSerial_ = g_nextGameSerial++;
+  all_mc_stop_F();
+  resetGameFlags();
+  junban.clear();
+  skip_on = false;
+  max_i = 0;
+  lvl_count = 0;
+  shoki_settei_F();
+  onGameStart();
+  // Build the new game's clips now rather than at the next tick, so that
+  // whoever restarted the game finds the new clips when the call returns.
+  gotoAndPlay(params_.frames.start + 1);
+}
+
+void GameContainer::buildGame() {
+  if (params_.generation != Generation::Earlier) return;
+  if (Clip* retry = footer() ? footer()->child("retry") : nullptr) retry->gotoAndStop("on");
+}
+
+void GameContainer::shoki_settei_F() {
+  for (int i = 1; i <= panel_i; ++i) {
+    set(indexed("ppp", i), params_.placedIsBool ? Value(false) : Value(1));
+    setLevel(i, params_.startLevel);
+  }
+  mc_array.clear();
+  junban.clear();
+  panel_zumi_i = 0;
+  d_name.clear();
+  lvl_count = 0;
+  game_owari = false;
+  vorn_chu = 0;
+  t_max_i = 0;
+  max_i = 0;
+}
+
+void GameContainer::se_F(const std::string& label) {
+  app::AppRoot* root = app::AppRoot::get();
+  Clip* stageClip = s_se();
+  if (root && root->se_on && stageClip) stageClip->gotoAndPlay(label);
+}
+
+void GameContainer::bgm_F(const std::string& label) {
+  app::AppRoot* root = app::AppRoot::get();
+  Clip* stageClip = s_bgm();
+  if (root && root->bgm_on && stageClip) stageClip->gotoAndPlay(label);
+  now_bgm = label;
+}
+
+void GameContainer::mc_push_F(Clip& clip) { mc_array.push_back(clip.shared_from_this()); }
+
+void GameContainer::all_mc_stop_F() {
+  auto registered = mc_array;  // a stopped clip's code cannot change the walk
+  for (const ClipPtr& c : registered) {
+    if (c) c->stop();
+  }
+}
+
+void GameContainer::skip_off_F() {
+  if (!app::AppRoot::get()) return;
+  if (Clip* skip = footer() ? footer()->child("f_skip") : nullptr) skip->gotoAndStop("off");
+  stage().setFrameRate(fps_org);
+  fps_i = fps_org;
+}
+
+void GameContainer::dupli(double x, double y, const std::string& name) {
+  app::AppRoot* root = app::AppRoot::get();
+  if (!root) return;
+  ClipPtr effect = createClip(params_.levelUp.effectClass);
+  if (auto* e = dynamic_cast<LevelUpEffect*>(effect.get())) e->bindTo(*this);
+  effect->setName(name.empty() ? "lv_up" : name);
+  effect->setPosition(x, y);
+  root->addChild(effect);
+}
+
+void GameContainer::BGM_change_F() {
+  if (lvl_count > params_.levelUp.musicFrom - 1) bgm_F(params_.levelUp.music);
+}
+
+Store* GameContainer::store(const std::string& member) const {
+  auto it = stores_.find(member);
+  return it == stores_.end() ? nullptr : it->second;
+}
+
+void GameContainer::save_F(const std::string& member, const std::string& key, const Value& value) {
+  Store* s = store(member);
+  if (!s) return;
+  s->set(key, value);
+  s->flush();
+}
+
+void GameContainer::shoki_F(const std::string& member, const std::string& key, const Value& value) {
+  Store* s = store(member);
+  if (s && s->get(key).isAbsent()) save_F(member, key, value);
+}
+
+void GameContainer::shoki_all_F() {
+  for (const StoreDefault& d : params_.storeDefaults) shoki_F(d.member, d.key, d.value);
+}
+
+TurnScene* GameContainer::all() const { return childAs<TurnScene>("all"); }
+PanelTray* GameContainer::panel() const { return childAs<PanelTray>("panel"); }
+
+}  // namespace yt::frame

@@ -1,0 +1,141 @@
+// GAME_CONTAINER: the root's `vorn` while an order puzzle runs. Holds the
+// game's state, builds the game's clips on its timeline and offers the
+// services the frame pieces and the items call.
+//
+// How a game uses it:
+//
+//   class FobrelContainer : public frame::GameContainer {
+//    public:
+//     FobrelContainer() : GameContainer(fobrelParams(), timeline()) {}
+//     static const Timeline& timeline() {
+//       static const Timeline t = frame::GameContainer::standardTimeline(fobrelParams())
+//           .child("FOBREL_DECOR", "deco", 4, 8);   // the game's own children
+//       return t;
+//     }
+//    protected:
+//     void onEntry() override { ... }          // the game's own entry members
+//     void resetGameFlags() override { set("baby_bokan", 0); ... }
+//   };
+//   static RegisterClip<FobrelContainer> reg("FOBREL_CONTAINER");
+//
+// The standard timeline (frames from the row's `frames`):
+//   entry frame      common entry members, stores, onEntry(), shoki_all_F
+//   start ("retry")  the game start: all_mc_stop_F, resetGameFlags(), the
+//                    common reset (shoki_settei_F), a new game-start serial;
+//                    then at once on to the build frame
+//   start + 1        the game's clips are created anew: `all` (the scene),
+//                    `panel` (the tray), `footer` (the game footer), each a
+//                    span from here through the guard frame, so every game
+//                    start removes the old ones and makes new ones; the
+//                    footer's `retry` goes to "on"
+//   rest             stop: the game is played here
+//   guard            steps back to the resting frame
+// `s_se` and `s_bgm` live from frame 1 through the guard frame: a retry
+// leaves the music where it stands.
+//
+// Levels `m1`…, caps `m1max`…, flags `ppp1`… and the game's own flags are
+// loose members (Clip::get/set); the accessors below read them by number.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/screen.h"
+#include "frame/game_params.h"
+#include "runtime/clip.h"
+#include "runtime/timeline.h"
+#include "runtime/value.h"
+
+namespace yt {
+class Store;
+}
+
+namespace yt::frame {
+
+class TurnScene;
+class PanelTray;
+
+class GameContainer : public app::Screen {
+ public:
+  GameContainer(const GameParams& params, const Timeline& timeline);
+
+  const GameParams& params() const { return params_; }
+
+  // The standard container timeline of a game; a game extends it.
+  static Timeline standardTimeline(const GameParams& p);
+
+  // Common members.
+  int panel_i = 0;
+  std::vector<std::string> junban;  // placed panels' names, in tap order
+  std::string d_name;               // the panel placed last
+  int panel_zumi_i = 0;             // how many panels are placed
+  int max_i = 0;                    // levels at their cap (final check)
+  int t_max_i = 0;                  // panels shown as MAX in the roll-call
+  int lvl_count = 0;                // level-ups of this game (FOBREL, LISPET)
+  bool game_owari = false;
+  int vorn_chu = 0;                 // the placing flag
+  std::vector<ClipPtr> mc_array;    // clips that a stop-all stops
+  int fps_org = 17;
+  int fps_fff = 60;
+  int fps_i = 17;
+  double now_fps = 17;
+  bool skip_on = false;
+  std::string lang_i;
+
+  // Levels m1…mN (a number, or the text "MAX") and caps m1max….
+  Value level(int i) const;
+  void setLevel(int i, Value v);
+  int cap(int i) const;
+  // Whether panel i is still available (ppp<i>: 1 / SOLBIN false).
+  bool available(int i) const;
+  void markPlaced(int i);
+
+  // Operations called on `vorn`.
+  void se_F(const std::string& label);
+  void bgm_F(const std::string& label) override;
+  void mc_push_F(Clip& clip);
+  void all_mc_stop_F();
+  void skip_off_F();
+  void shoki_settei_F();
+  // Creates the game's level-up effect on the root, topmost, at stage x, y;
+  // `name` becomes its instance name ("lv_up" when empty).
+  void dupli(double x, double y, const std::string& name = "");
+  virtual void BGM_change_F();
+  void save_F(const std::string& member, const std::string& key, const Value& value);
+  void shoki_F(const std::string& member, const std::string& key, const Value& value);
+  virtual void shoki_all_F();
+
+  // The store held under a member name ("S_iroiro"), or nullptr.
+  Store* store(const std::string& member) const;
+
+  // Changes at every game start of every container (never reused), so a
+  // clip made in one game can tell it apart from the next.
+  uint64_t gameSerial() const { return gameSerial_; }
+
+  // Children.
+  TurnScene* all() const;
+  PanelTray* panel() const;
+  Clip* footer() const { return child("footer"); }
+  Clip* s_se() const { return child("s_se"); }
+
+ protected:
+  // The game's own entry members, after the common ones.
+  virtual void onEntry() {}
+  // Game start step 3: the game's own flags to their start values.
+  virtual void resetGameFlags() {}
+  // After the common reset (later generation: the caps).
+  virtual void onGameStart() {}
+
+ private:
+  void enterGame();  // entry frame
+  void startGame();  // game-start frame
+  void buildGame();  // the frame after it
+
+  const GameParams& params_;
+  std::map<std::string, Store*> stores_;
+  uint64_t gameSerial_ = 0;
+};
+
+}  // namespace yt::frame

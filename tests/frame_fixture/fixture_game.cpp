@@ -1,0 +1,229 @@
+#include "tests/frame_fixture/fixture_game.h"
+
+#include "frame/frame.h"
+#include "runtime/library.h"
+
+namespace yt::fixture {
+
+namespace {
+
+using frame::GameParams;
+
+const Timeline& containerTimeline();
+
+}  // namespace
+
+const GameParams& fixtureParams() {
+  static const GameParams p = [] {
+    GameParams p;
+    p.key = "FXT";
+    p.rootLabel = "fxt";
+    p.containerClass = "FXT_CONTAINER";
+    p.sceneClass = "FXT_SCENE";
+    p.panels = 4;
+    p.caps = {2, 4, 3, 2};
+    p.itemNames = {"one", "two", "three", "four"};
+    p.itemColors = {rgb(0xe05a4f), rgb(0x4fa3e0), rgb(0x6cc070), rgb(0xd9a63c)};
+    p.bgmStage = {28, {{"Lv1", 2, 5}, {"Lv2", 6, 11}, {"OFF", 12, 19}, {"lvl0", 20, 28}}};
+    p.seStage = frame::effectStage(
+        {"f_push", "p_push", "p_ok", "shutsugen", "lv_up", "braboo", "boo"});
+    p.scene.allMaxEnding = [](frame::GameContainer& g) {
+      return g.max_i == g.panel_i && g.get("burst") == Value(0);
+    };
+    p.callsShokiAll = false;
+    return p;
+  }();
+  return p;
+}
+
+frame::RegisterGame regGame(fixtureParams());
+
+const GameParams& healParams() {
+  static const GameParams p = [] {
+    GameParams p = fixtureParams();
+    p.key = "FXH";
+    p.containerClass = "FXH_CONTAINER";
+    p.sceneClass = "FXH_SCENE";
+    p.scene.allMaxEnding = nullptr;
+    p.sequencer.entry = 9;
+    p.sequencer.wait = 11;
+    p.sequencer.be = 11;
+    p.sequencer.step = 20;
+    p.sequencer.healingPass = true;
+    return p;
+  }();
+  return p;
+}
+
+frame::RegisterGame regHealGame(healParams());
+
+std::vector<std::string>& itemLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// --- container ---------------------------------------------------------------
+
+namespace {
+const Timeline& containerTimeline() {
+  static const Timeline t = frame::GameContainer::standardTimeline(fixtureParams());
+  return t;
+}
+}  // namespace
+
+FixtureContainer::FixtureContainer() : GameContainer(fixtureParams(), containerTimeline()) {}
+
+void FixtureContainer::resetGameFlags() {
+  ++gameStarts;
+  set("burst", 0);
+}
+
+RegisterClip<FixtureContainer> regContainer("FXT_CONTAINER");
+
+// --- items ---------------------------------------------------------------------
+
+namespace {
+
+constexpr int kStepFrames = 6;
+
+// Item n: its showings (entry first), each with or without a level marker.
+const std::vector<bool>& showingsOf(int n) {
+  static const std::vector<bool> table[4] = {
+      {true}, {true, true, true}, {true, true}, {true}};
+  return table[n - 1];
+}
+
+// An item's stage `p`, which the healing pass plays: one short step that
+// hands the turn on and rests again at frame 1.
+class FixtureHeal : public Clip {
+ public:
+  FixtureHeal() : Clip(timeline()) {}
+  static const Timeline& timeline() {
+    static const Timeline t = Timeline().frames(4).stop(1).code(4, [](Clip& c) {
+      if (!frame::liveGame(c)) return;
+      itemLog().push_back(c.parent()->name() + ".heal");
+      frame::handOn(c);
+      c.gotoAndStop(1);
+    });
+    return t;
+  }
+};
+RegisterClip<FixtureHeal> regHeal("FXT_HEAL");
+
+template <int N>
+class FixtureItem : public frame::SceneItem {
+ public:
+  FixtureItem() : SceneItem(timeline()) { setShapes({Shape::circle(0, 0, 30, rgb(0x888888))}); }
+
+  static const Timeline& timeline() {
+    static const Timeline t = [] {
+      const auto& showings = showingsOf(N);
+      Timeline tl;
+      tl.label("stay", 2).stop(2).label("on", 3);
+      tl.at(1, &FixtureItem::onItemStart);
+      const int last = 3 + static_cast<int>(showings.size()) * kStepFrames - 1;
+      tl.child("FXT_HEAL", "p", 1, last);
+      for (size_t s = 0; s < showings.size(); ++s) {
+        int first = 3 + static_cast<int>(s) * kStepFrames;
+        int end = first + kStepFrames - 1;
+        if (showings[s]) tl.child("LEVELUP", "m" + std::to_string(N), first + 2, first + 2);
+        bool last = s + 1 == showings.size();
+        tl.code(end, [s, last](Clip& c) {
+          auto& item = static_cast<FixtureItem&>(c);
+          if (!item.game()) return;
+          if (item.restedOnce_) {
+            itemLog().push_back(item.name() + ".rest");
+          } else {
+            itemLog().push_back(item.name() + (s == 0 ? ".on" : ".step" + std::to_string(s)));
+          }
+          if (last) {
+            item.restedOnce_ = true;
+            item.handOnAndRest();
+          } else {
+            item.handOnAndStop();
+          }
+        });
+      }
+      return tl;
+    }();
+    return t;
+  }
+
+ private:
+  bool restedOnce_ = false;
+};
+
+RegisterClip<FixtureItem<1>> regItem1("FXT_ITEM1");
+RegisterClip<FixtureItem<2>> regItem2("FXT_ITEM2");
+RegisterClip<FixtureItem<3>> regItem3("FXT_ITEM3");
+RegisterClip<FixtureItem<4>> regItem4("FXT_ITEM4");
+
+// --- scene ---------------------------------------------------------------------
+
+constexpr int kGattai = 20;
+constexpr int kGattaiEnd = 26;
+
+class FixtureScene : public frame::TurnScene {
+ public:
+  FixtureScene() : TurnScene(timeline()) {}
+  static const Timeline& timeline() {
+    static const Timeline t = [] {
+      Timeline tl;
+      tl.frames(kGattaiEnd)
+          .child(frame::pieceClass(fixtureParams(), "ORDER_SEQUENCER"), "junban", 1, kGattaiEnd);
+      for (int i = 1; i <= 4; ++i) {
+        tl.child("FXT_ITEM" + std::to_string(i), "p" + std::to_string(i), 1, kGattaiEnd,
+                 Transform::at(60 + 110 * (i - 1), 240));
+      }
+      tl.label("gattai", kGattai)
+          .at(1, &FixtureScene::onSceneStart)
+          .at(kGattaiEnd, &FixtureScene::onFinaleEnd);
+      return tl;
+    }();
+    return t;
+  }
+
+ private:
+  void onFinaleEnd() {
+    stop();
+    itemLog().push_back("gattai");
+    if (auto* g = frame::liveGame(*this)) {
+      if (Clip* tray = g->child("panel")) tray->gotoAndPlay("finish");
+    }
+  }
+};
+
+RegisterClip<FixtureScene> regScene("FXT_SCENE");
+
+// The same game with a healing pass after every turn's steps.
+class HealScene : public frame::TurnScene {
+ public:
+  HealScene() : TurnScene(timeline()) {}
+  static const Timeline& timeline() {
+    static const Timeline t = [] {
+      Timeline tl;
+      tl.frames(2).child(frame::pieceClass(healParams(), "ORDER_SEQUENCER"), "junban", 1, 2);
+      for (int i = 1; i <= 4; ++i) {
+        tl.child("FXT_ITEM" + std::to_string(i), "p" + std::to_string(i), 1, 2);
+      }
+      tl.at(1, &HealScene::onSceneStart);
+      return tl;
+    }();
+    return t;
+  }
+};
+RegisterClip<HealScene> regHealScene("FXH_SCENE");
+
+class HealContainer : public frame::GameContainer {
+ public:
+  HealContainer() : GameContainer(healParams(), timeline()) {}
+  static const Timeline& timeline() {
+    static const Timeline t = frame::GameContainer::standardTimeline(healParams());
+    return t;
+  }
+};
+RegisterClip<HealContainer> regHealContainer("FXH_CONTAINER");
+
+}  // namespace
+
+}  // namespace yt::fixture
