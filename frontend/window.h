@@ -13,13 +13,16 @@ struct WindowRun {
   std::function<void()> start;
   // Called when the user closes the window, before it goes (stores flushed).
   std::function<void()> quit;
-  // When set, runs this headless-player script in the window instead of
-  // free play, and exits with its status when it ends.
+  // When set, runs this headless-player script ("-": standard input) in the
+  // window instead of free play, at the stage's frame rate, tracing to
+  // standard output, and exits with its status when it ends (0 when the
+  // window is closed first). `quit` is called when it ends either way.
   std::string scriptFile;
 };
 
 // Opens the window and the audio device (silent with a note where there is
-// none) and runs until the window is closed. Returns the exit status.
+// none) and runs until the window is closed. Returns the exit status: 0 when
+// closed, 1 when no window could be opened, the script's status otherwise.
 int runWindow(const WindowRun& run);
 
 }  // namespace yt::frontend
