@@ -1,0 +1,121 @@
+#include "games/lispet/lispet_params.h"
+
+#include "frame/game_container.h"
+#include "frame/live_game.h"
+#include "frame/order_sequencer.h"
+#include "frame/panel_tray.h"
+#include "games/lispet/lispet_art.h"
+#include "games/lispet/lispet_container.h"
+#include "games/lispet/lispet_panel_button.h"
+#include "runtime/library.h"
+
+namespace yt::lispet {
+
+namespace {
+
+// The star route: when the last reaction of a turn is done, the star is out
+// and the cloud has finished snowing, the sequencer plays its "hobbit"
+// section instead of ending the turn; item p4 ends that turn later. Once
+// per game.
+bool takeStarRoute(frame::OrderSequencer& seq, frame::GameContainer& game) {
+  auto* g = dynamic_cast<LispetContainer*>(&game);
+  if (!g || g->star != 1 || g->starGet_ok != 1 || g->starGet != 0) return false;
+  g->starGet = 1;
+  seq.gotoAndPlay("hobbit");
+  return true;
+}
+
+// The end of the "hobbit" section: the cloud fetches the star, and the
+// sequencer goes back to its first frame, which rests it at "stay".
+void sendCloudForStar(Clip& seq) {
+  LispetContainer* g = lispetGame(seq);
+  if (!g) return;
+  if (Clip* cloud = g->find("all.kintoun")) cloud->gotoAndPlay("starGet");
+  seq.gotoAndPlay(1);
+}
+
+void celebrateAllMax(frame::PanelTray&, frame::GameContainer& g) {
+  if (g.max_i < g.panel_i) return;
+  if (Clip* allMax = g.child("allMax")) allMax->gotoAndPlay("on");
+}
+
+// The music stage writes the piece it has reached into now_bgm.
+frame::FrameHook writesNowBgm(int frame, const char* label) {
+  return {frame, [label](Clip& stage) {
+            if (auto* g = frame::liveGame<frame::GameContainer>(stage)) g->now_bgm = label;
+          }};
+}
+
+// The effect stage's 22 stretches. LISPET plays eight labels; the stretches
+// after them hold no label.
+frame::StageLayout effectStretches() {
+  static const int ends[] = {13, 18, 23, 29, 38, 50, 56, 63, 81, 109, 117,
+                             124, 133, 147, 153, 161, 168, 176, 184, 194, 205, 214};
+  static const char* const labels[] = {"f_push", "p_push", "p_ok",  "shutsugen",
+                                       "lv_up",  "tsukamu", "boo", "braboo"};
+  frame::StageLayout s;
+  int first = 3;  // frame 2 is "stay"
+  int i = 0;
+  for (int last : ends) {
+    std::string label = i < 8 ? labels[i] : "";
+    s.stretches.push_back({label, first, last, ""});
+    first = last + 1;
+    ++i;
+  }
+  s.frames = 214;
+  return s;
+}
+
+}  // namespace
+
+const frame::GameParams& lispetParams() {
+  static const frame::GameParams p = [] {
+    frame::GameParams p;
+    p.key = "LISPET";
+    p.rootLabel = "lispet";
+    p.containerClass = "LISPET_CONTAINER";
+    p.sceneClass = "LISPET_SCENE";
+    p.panels = 6;
+    p.caps = {4, 4, 6, 3, 2, 2};
+    for (int n = 1; n <= 6; ++n) {
+      p.itemNames.push_back(art::itemCaption(n));
+      p.itemColors.push_back(art::itemColour(n));
+    }
+    p.initialBgm = "lvl0";
+
+    p.tray.afterVerdict = celebrateAllMax;
+
+    p.sequencer.entry = 7;
+    p.sequencer.wait = 9;
+    p.sequencer.be = 9;
+    p.sequencer.step = 10;
+    p.sequencer.afterSteps = takeStarRoute;
+    p.sequencer.extraLabels = {{"hobbit", 11}};
+    p.sequencer.extraCode = {{24, sendCloudForStar}};
+
+    p.levelUp.effectClass = "LEVEL_UP_LISPET";
+    p.levelUp.removalFrame = 26;
+
+    p.seStage = effectStretches();
+    // Stretches end at frames 1, 5, 11 and 28; "OFF" is the silent first frame.
+    p.bgmStage = {28,
+                  {{"OFF", 1, 1, ""}, {"Lv1", 2, 5, ""}, {"Lv2", 6, 11, ""}, {"lvl0", 12, 28, ""}},
+                  {writesNowBgm(4, "Lv1"), writesNowBgm(10, "Lv2")}};
+
+    p.stores = {{"S_iroiro", "iroiro"}};
+    p.storeDefaults = {{"S_iroiro", "se_on", true},
+                       {"S_iroiro", "bgm_on", true},
+                       {"S_iroiro", "how_to_shoki", false},
+                       {"S_iroiro", "score_i", 0},
+                       {"S_iroiro", "cong_lvl", 0}};
+    return p;
+  }();
+  return p;
+}
+
+static frame::RegisterGame reg(lispetParams());
+// LISPET's panels carry the item's picture: registered after the frame's
+// own panel class of the same name, which it replaces.
+static RegisterClip<LispetPanelButton> regPanel("LISPET_PANEL_BUTTON");
+
+}  // namespace yt::lispet
