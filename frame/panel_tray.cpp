@@ -87,8 +87,10 @@ void PanelTray::onSkipOpening() {
   GameContainer* g = liveGame(*this);
   if (!g) return;
   if (Clip* skip = child("skip_btn")) skip->removeListener(PointerEvent::Click, "click_F");
-  if (Clip* scene = g->child("all")) scene->gotoAndPlay("skip");
+  // The flag goes up before the scene skips, so the scene's end of the
+  // opening always finds it raised.
   g->skip_on = true;
+  if (Clip* scene = g->child("all")) scene->gotoAndPlay("skip");
 }
 
 void PanelTray::onShuffle() {

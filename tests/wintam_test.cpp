@@ -1,0 +1,237 @@
+// WINTAM in process: what a scenario trace cannot show directly (frame
+// counts of the sequencer's pauses, the meter and popup at a step made while
+// the bar still rises, the bed's level badge after the final check, the
+// chimney's smoke).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/app_root.h"
+#include "frame/order_sequencer.h"
+#include "games/wintam/wintam_container.h"
+#include "games/wintam/wintam_hp_bar.h"
+#include "runtime/library.h"
+#include "runtime/stage.h"
+#include "runtime/trace.h"
+
+namespace yt {
+namespace {
+
+using wintam::WintamContainer;
+
+class WintamGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("yt_wintam_test_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    app::configure({1, dir_.string(), "en"});
+    trace::setSink([this](const std::string& kind, const std::string& details) {
+      events.push_back(details.empty() ? kind : kind + " " + details);
+    });
+    app::start();
+    app::AppRoot::get()->gotoAndStop("wintam");
+  }
+  void TearDown() override {
+    trace::setSink({});
+    app::quit();
+    std::filesystem::remove_all(dir_);
+  }
+
+  WintamContainer* game() const {
+    auto* root = app::AppRoot::get();
+    return root ? dynamic_cast<WintamContainer*>(root->vorn()) : nullptr;
+  }
+  Clip* at(const std::string& path) const { return stage().root()->find(path); }
+  std::string labelOf(const std::string& path) const {
+    Clip* c = at(path);
+    return c ? c->currentLabel() : "<none>";
+  }
+  void tick(int n = 1) {
+    for (int i = 0; i < n; ++i) stage().tick();
+  }
+  bool tickUntil(const std::function<bool()>& done, int within = 5000) {
+    for (int i = 0; i < within; ++i) {
+      if (done()) return true;
+      stage().tick();
+    }
+    return done();
+  }
+  void tap(const std::string& path) {
+    Clip* c = at(path);
+    ASSERT_NE(c, nullptr) << path;
+    Rect b = c->bounds();
+    Point p{b.x + b.w / 2, b.y + b.h / 2};
+    stage().pointerDown(p);
+    stage().pointerUp(p);
+  }
+  // Skips the opening and waits until every panel listens.
+  void startPlaying() {
+    ASSERT_TRUE(tickUntil([&] { return at("vorn.panel.skip_btn") != nullptr; }));
+    tap("vorn.panel.skip_btn");
+    ASSERT_TRUE(tickUntil([&] {
+      for (int i = 1; i <= 6; ++i) {
+        if (labelOf("vorn.panel.p" + std::to_string(i)) != "on_stay") return false;
+      }
+      return true;
+    }));
+  }
+  // Taps panel n; `eachTick` runs after every frame of its turn.
+  void playTurn(int n, const std::function<void()>& eachTick = {}) {
+    tap("vorn.panel.p" + std::to_string(n) + ".p_btn");
+    ASSERT_EQ(game()->vorn_chu, 1) << "panel " << n << " did not take the tap";
+    ASSERT_TRUE(tickUntil([&] {
+      if (eachTick) eachTick();
+      return game()->vorn_chu == 0;
+    }));
+  }
+
+  std::vector<std::string> events;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// The fireplace-first order: by the fifth turn the fireplace, the ice pack
+// and the food have no reaction left (skip1), and the food's stage has
+// nothing to do in the healing pass (skip2).
+TEST_F(WintamGame, ExhaustedItemsPassWithoutThePause) {
+  startPlaying();
+  for (int n : {6, 5, 4, 3}) playTurn(n);
+  int reactionPauses = 0, healingPauses = 0;
+  playTurn(2, [&] {
+    int f = at("vorn.all.junban")->currentFrame();
+    if (f >= 13 && f <= 19) ++reactionPauses;
+    if (f >= 30 && f <= 37) ++healingPauses;
+  });
+  // Reactions: the pause follows the entry and the medicine's reaction
+  // only; the three exhausted items pass at once (each would add 7 frames).
+  EXPECT_EQ(reactionPauses, 2 * 7);
+  // Healing pass: the pause before the first stage, then after the fire's
+  // and the ice pack's plain steps and the medicine's and the blanket's
+  // healing steps; the food's skip2 adds none (it would add 8).
+  EXPECT_EQ(healingPauses, 5 * 8);
+}
+
+// A step made while the bar still rises from the one before: health rises
+// by both, the popup starts once, so one step is counted.
+TEST_F(WintamGame, StepDuringTheRiseCountsOnce) {
+  startPlaying();
+  WintamContainer* g = game();
+  g->setNum("tokurei", 1);  // hold the turn: no sequencer is waiting here
+  wintam::healingStep(*g);
+  tick(2);
+  wintam::healingStep(*g);
+  tick(30);
+  EXPECT_EQ(g->num("hp"), 10);
+  EXPECT_EQ(g->num("heal"), 1);
+  auto* bar = dynamic_cast<wintam::HpBar*>(at("vorn.all.ons.meter.bar"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->width(), 10);
+  EXPECT_EQ(labelOf("vorn.all.ons.meter.scpt_meter"), "off");
+}
+
+// The meter turns blue when a settling sees exactly 21 steps.
+TEST_F(WintamGame, MeterTurnsBlueOnlyAtTwentyOneSteps) {
+  struct Case {
+    int before;
+    bool blue;
+  };
+  for (Case c : {Case{19, false}, Case{20, true}, Case{21, false}}) {
+    SCOPED_TRACE(c.before);
+    startPlaying();
+    WintamContainer* g = game();
+    g->setNum("tokurei", 1);
+    g->setNum("heal", c.before);
+    wintam::healingStep(*g);
+    tick(10);
+    EXPECT_EQ(g->num("heal"), c.before + 1);
+    EXPECT_EQ(labelOf("vorn.all.ons.meter") == "blue_on", c.blue);
+    tap("vorn.footer.retry.retry_btn");
+  }
+}
+
+// The bed's level badge shows the level of the moment it appears, and its
+// "stay" frame when the level already reads "MAX".
+TEST_F(WintamGame, LevelBadgeShowsTheLevelOrStay) {
+  startPlaying();
+  WintamContainer* g = game();
+  struct Case {
+    Value level;
+    int frame;
+  };
+  for (const Case& c : {Case{Value(3), 3}, Case{Value(5), 5}, Case{Value("MAX"), 6}}) {
+    g->setLevel(2, c.level);
+    ClipPtr badge = createClip("WINTAM_ITEM2_LEVEL_VIEW");
+    at("vorn.all")->addChild(badge);
+    tick(1);
+    EXPECT_EQ(badge->currentFrame(), c.frame) << c.level.toText();
+    g->setLevel(2, 3);
+    EXPECT_EQ(badge->currentFrame(), c.frame) << "it does not follow later changes";
+    badge->removeFromParent();
+  }
+}
+
+// After a puff the next comes one, two or three frames later; puffs live on
+// the root and still remove themselves after the player has left the game.
+TEST_F(WintamGame, ChimneySmokesAndPuffsClearAfterLeaving) {
+  auto puffs = [] {
+    int n = 0;
+    for (const auto& c : stage().root()->children()) n += c->className() == "KEMURI_UP";
+    return n;
+  };
+  // Each puff goes just above the game, so the newest is the lowest one.
+  auto newest = []() -> Clip* {
+    for (const auto& c : stage().root()->children()) {
+      if (c->className() == "KEMURI_UP") return c.get();
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(tickUntil([&] { return puffs() > 0; }, 200));
+  std::vector<int> gaps;
+  Clip* seen = newest();
+  int since = 0;
+  for (int i = 0; i < 300; ++i) {
+    tick();
+    ++since;
+    if (newest() != seen && newest()) {
+      seen = newest();
+      gaps.push_back(since);
+      since = 0;
+    }
+  }
+  ASSERT_GT(gaps.size(), 60u);
+  int seenGap[4] = {0, 0, 0, 0};
+  for (int gap : gaps) {
+    ASSERT_GE(gap, 1);
+    ASSERT_LE(gap, 3);
+    ++seenGap[gap];
+  }
+  EXPECT_GT(seenGap[1], 0);
+  EXPECT_GT(seenGap[2], 0);
+  EXPECT_GT(seenGap[3], 0);
+  EXPECT_LE(puffs(), 18) << "each puff is gone by its frame 18";
+
+  app::AppRoot::get()->gotoAndStop("title_gamen");
+  tick(20);
+  EXPECT_EQ(puffs(), 0);
+}
+
+// Leaving during the opening's drain: the driver finds no game on its next
+// frame and stops; nothing else happens on the title.
+TEST_F(WintamGame, LeavingDuringTheDrainDoesNothingMore) {
+  ASSERT_TRUE(tickUntil([&] { return labelOf("vorn.all.ons.meter.scpt_meter") == "on_shoki"; }));
+  tick(5);
+  app::AppRoot::get()->gotoAndStop("title_gamen");
+  size_t from = events.size();
+  tick(100);
+  for (size_t i = from; i < events.size(); ++i) EXPECT_EQ(events[i].rfind("se vorn", 0), std::string::npos) << events[i];
+}
+
+}  // namespace
+}  // namespace yt
