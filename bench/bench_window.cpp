@@ -1,8 +1,9 @@
-// What an idle window costs: CPU time of the real window ticking at 17 fps
-// (a) with an empty stage and (b) with a resting tree of 60 shapes and 20
-// text fields, where the dirty-check skips redrawing; (c) the same tree
-// redrawn every frame shows what the check saves. Needs a display; prints
-// a note and succeeds without one.
+// What the window costs, as CPU time against an empty window of the same
+// size ticking at the same rate: the real title resting at 17 fps (target
+// at most 1.5: a frame where nothing changed costs almost nothing), a
+// FOBREL turn at 60 fps with fast-forward on (target at most 5), and a busy
+// synthetic tree resting and redrawn every frame, to show what the
+// dirty-check saves. Needs a display; prints a note and succeeds without one.
 #include <SDL.h>
 #include <cairo.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "app/app.h"
 #include "frontend/render/render.h"
 #include "frontend/window.h"
 #include "runtime/stage.h"
@@ -65,25 +67,38 @@ struct Figures {
   uint64_t ticks = 0;
 };
 
-// Runs the real window at 17 fps and measures kTicks frames of it, from the
-// first tick (the first frame is drawn by then: window creation and the
-// first draw are not part of the figure) to the app's quit.
-Figures measure(std::function<ClipPtr()> build, bool redrawEveryFrame) {
+// Taps the clip at PATH (from the root) at its centre, as a finger would.
+bool tap(const std::string& path) {
+  Clip* c = stage().root() ? stage().root()->find(path) : nullptr;
+  if (!c) return false;
+  Rect b = c->bounds();
+  Point p{b.x + b.w / 2, b.y + b.h / 2};
+  stage().pointerDown(p);
+  stage().pointerUp(p);
+  return true;
+}
+
+// Runs the real window and measures `ticks` frames from the moment `ready`
+// first answers true (called once per tick; it may drive the app there) to
+// the app's quit. Window creation and the first draws are not measured.
+Figures measure(std::function<void()> build, int ticks, std::function<bool()> ready,
+                bool redrawEveryFrame = false) {
   Stage::reset();
   Figures f;
   double cpu0 = 0, wall0 = 0;
+  uint64_t from = 0;
   frontend::WindowRun run;
   run.start = [&] {
-    ClipPtr root = build();
-    stage().setRoot(root);
-    stage().setFrameRate(kFrameRate);
-    stage().addFrameListener(*root, "bench", [&, redrawEveryFrame] {
+    build();
+    stage().addFrameListener(*stage().root(), "bench", [&, ticks, redrawEveryFrame] {
       if (redrawEveryFrame) touchDisplay();
-      if (stage().tickCount() == 1) {
+      if (from == 0) {
+        if (!ready()) return;
+        from = stage().tickCount();
         cpu0 = cpuSeconds();
         wall0 = wallSeconds();
       }
-      if (stage().tickCount() > kTicks) {
+      if (stage().tickCount() >= from + ticks) {
         SDL_Event e{};
         e.type = SDL_QUIT;
         SDL_PushEvent(&e);
@@ -93,12 +108,51 @@ Figures measure(std::function<ClipPtr()> build, bool redrawEveryFrame) {
   run.quit = [&] {
     f.cpu = cpuSeconds() - cpu0;
     f.wall = wallSeconds() - wall0;
-    f.ticks = stage().tickCount() - 1;
-    f.ran = true;
+    f.ticks = from ? stage().tickCount() - from : 0;
+    f.ran = from != 0;
   };
   frontend::runWindow(run);
+  app::quit();
   Stage::reset();
   return f;
+}
+
+std::function<void()> plainRoot(std::function<ClipPtr()> make, int fps) {
+  return [make, fps] {
+    stage().setRoot(make());
+    stage().setFrameRate(fps);
+  };
+}
+
+std::function<void()> realApp() {
+  return [] {
+    app::configure({1, "/tmp/yattsu-bench-window", "en"});
+    app::start();
+  };
+}
+
+// Enters FOBREL, waits for the deal, taps a panel and fast-forward: ready
+// once the turn runs at 60 fps.
+std::function<bool()> fobrelTurn() {
+  auto step = std::make_shared<int>(0);
+  return [step] {
+    Clip* root = stage().root();
+    switch (*step) {
+      case 0:
+        if (tap("vorn.btn_fobrel")) ++*step;
+        return false;
+      case 1: {
+        Clip* p = root->find("vorn.panel.p1");
+        if (p && p->currentLabel() == "on_stay" && tap("vorn.panel.p1.p_btn")) ++*step;
+        return false;
+      }
+      case 2:
+        if (tap("vorn.footer.f_skip.skip_btn")) ++*step;
+        return false;
+      default:
+        return stage().frameRate() == 60;
+    }
+  };
 }
 
 // Milliseconds to draw one frame of the tree off-screen.
@@ -134,18 +188,26 @@ int main() {
     return 0;
   }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  Figures a = measure(emptyStage, false);
-  if (!a.ran) {
+  auto now = [] { return true; };
+  Figures empty17 = measure(plainRoot(emptyStage, 17), 34, now);
+  if (!empty17.ran) {
     std::printf("bench_window: no window could be opened, window figures skipped\n");
     return 0;
   }
-  Figures b = measure(restingTree, false);
-  Figures c = measure(restingTree, true);
-  print("(a) empty stage at 17 fps", a);
-  print("(b) resting tree at 17 fps (dirty-check)", b);
-  print("(c) resting tree redrawn every frame", c);
-  if (a.cpu > 0) {
-    std::printf("ratio b/a: %.2f   c/a: %.2f\n", b.cpu / a.cpu, c.cpu / a.cpu);
-  }
+  Figures title = measure(realApp(), 34, now);
+  Figures empty60 = measure(plainRoot(emptyStage, 60), 120, now);
+  Figures turn = measure(realApp(), 120, fobrelTurn());
+  Figures resting = measure(plainRoot(restingTree, 17), 34, now);
+  Figures redrawn = measure(plainRoot(restingTree, 17), 34, now, true);
+  print("empty window at 17 fps", empty17);
+  print("title resting at 17 fps", title);
+  print("empty window at 60 fps", empty60);
+  print("FOBREL turn at 60 fps (fast-forward)", turn);
+  print("busy tree resting at 17 fps (dirty-check)", resting);
+  print("busy tree redrawn every frame at 17 fps", redrawn);
+  auto ratio = [](const Figures& a, const Figures& b) { return b.cpu > 0 ? a.cpu / b.cpu : 0.0; };
+  std::printf("title / empty at 17 fps: %.2f (target at most 1.5)\n", ratio(title, empty17));
+  std::printf("FOBREL turn / empty at 60 fps: %.2f (target at most 5)\n", ratio(turn, empty60));
+  std::printf("busy tree resting / redrawn: %.2f\n", ratio(resting, redrawn));
   return 0;
 }

@@ -67,10 +67,11 @@ void Clip::removeChild(Clip& c) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [&](const ClipPtr& p) { return p.get() == &c; });
   if (it == children_.end()) return;
-  ClipPtr keep = *it;  // the caller may be running code of this clip
+  ClipPtr keep = *it;
   children_.erase(it);
   keep->parent_ = nullptr;
   touchDisplay();
+  stage().retire(std::move(keep));  // code of it may still be running
 }
 
 void Clip::removeFromParent() {
@@ -253,9 +254,12 @@ void Clip::prevFrame() { gotoFrame(std::max(frame_ - 1, 1), false); }
 
 void Clip::gotoFrame(int frame, bool play) {
   frame = std::clamp(frame, 1, totalFrames());
+  // A clip sent somewhere before its first frame ran (a child its parent's
+  // span just created) runs that frame first: a go-to never skips it.
+  if (!started_) runEntered();
   playing_ = play;
-  if (frame == frame_ && started_) return;  // the frame shown: nothing runs again
-  if (frame != frame_) setFrame(frame);
+  if (frame == frame_) return;  // the frame shown: nothing runs again
+  setFrame(frame);
   runEntered();
 }
 
@@ -315,6 +319,16 @@ void Clip::runEntered() {
     return;
   }
   ClipPtr keep = weak_from_this().lock();  // removal during the script is safe
+  // The first frame counts as entered now: the tick that created the clip
+  // must not run it a second time.
+  if (!started_) {
+    ++enterSerial_;
+    // Children added by code while this clip was off the tree were passed
+    // over then; they start with the other clips added by code.
+    for (const auto& c : children_) {
+      if (!c->started_) stage().queueFirstFrame(*c);
+    }
+  }
   started_ = true;
   for (int guard = 0; guard < 100000; ++guard) {
     reenter_ = false;

@@ -39,6 +39,7 @@ void Stage::setRoot(ClipPtr root) {
 // The frame loop: listeners, advance, scripts of the entered frames. Drawing
 // is the window's business after the tick.
 void Stage::tick() {
+  Busy busy(*this);
   ++ticks_;
 
   auto listeners = frameListeners_;  // added during the dispatch: next tick
@@ -125,11 +126,13 @@ void Stage::setFrameRate(int fps) {
 }
 
 void Stage::deactivate() {
+  Busy busy(*this);
   auto handlers = deactivate_;
   for (auto& h : handlers) h();
 }
 
 void Stage::activate() {
+  Busy busy(*this);
   auto handlers = activate_;
   for (auto& h : handlers) h();
 }
@@ -191,6 +194,7 @@ void Stage::dispatchChain(Clip* target, PointerEvent ev) {
 }
 
 void Stage::pointerDown(Point p) {
+  Busy busy(*this);
   pointer_ = p;
   Clip* target = hitTest(p);
   pressTarget_ = target ? target->weak_from_this() : std::weak_ptr<Clip>();
@@ -216,6 +220,7 @@ void Stage::pointerMove(Point p) {
 }
 
 void Stage::pointerUp(Point p) {
+  Busy busy(*this);
   pointerMove(p);
   Clip* target = hitTest(p);
   ClipPtr pressed = pressTarget_.lock();

@@ -78,6 +78,11 @@ class Stage {
   // A clip added by code whose first frame has not run yet.
   void queueFirstFrame(Clip& c);
 
+  // Keeps a clip just taken off the tree alive until the tick or event in
+  // progress is over, so code of it that is still running never runs on a
+  // freed clip.
+  void retire(ClipPtr c) { retired_.push_back(std::move(c)); }
+
  private:
   Stage() = default;
   void advance(const ClipPtr& c, std::vector<std::pair<ClipPtr, uint64_t>>& entered);
@@ -100,6 +105,18 @@ class Stage {
   std::vector<std::shared_ptr<FrameListener>> frameListeners_;
   std::vector<std::function<void()>> deactivate_, activate_;
   std::vector<std::weak_ptr<Clip>> pendingFirst_;
+  // Removed clips are freed when the outermost tick or event returns.
+  std::vector<ClipPtr> retired_;
+  int busy_ = 0;
+  struct Busy {
+    Stage& s;
+    explicit Busy(Stage& st) : s(st) { ++s.busy_; }
+    ~Busy() {
+      if (--s.busy_ > 0) return;
+      std::vector<ClipPtr> done;
+      done.swap(s.retired_);  // freed here; freeing runs no code
+    }
+  };
   Point pointer_;
   std::weak_ptr<Clip> pressTarget_;
   struct Drag {

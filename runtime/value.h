@@ -25,6 +25,10 @@ class Value {
   Value(unsigned long n) : v_(static_cast<double>(n)) {}
   Value(double d) : v_(d) {}
   Value(const char* s) : v_(std::string(s)) {}
+  Value(char* s) : v_(std::string(s)) {}
+  // A pointer would otherwise turn silently into true.
+  template <class T>
+  Value(T*) = delete;
   Value(std::string s) : v_(std::move(s)) {}
   Value(List l) : v_(std::move(l)) {}
 

@@ -310,4 +310,82 @@ TEST_F(Timelines, ChildrenKeepDepthOrderAndFindByPath) {
   EXPECT_EQ(leaf->path(), "b.leaf");
 }
 
+// A parent's entering script that sends the child its span just created:
+// the child's first frame still runs once, before the go-to, and only once.
+TEST_F(Timelines, ANewSpanChildSentOnByItsParentRunsItsFirstFrameOnce) {
+  struct Case {
+    const char* where;
+    int to;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"to another frame", 4, {"p:2", "kid:1", "kid:4"}},
+      {"to its first frame", 1, {"p:2", "kid:1"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.where);
+    SetUp();
+    static int target;
+    target = k.to;
+    static const Timeline tl = [] {
+      Timeline t(3);
+      t.child("TEST_LOGGER", "kid", 2, 3).stop(2);
+      t.code(2, [](Clip& c) {
+        note(c, "2");
+        c.child("kid")->gotoAndStop(target);
+      });
+      return t;
+    }();
+    struct Sender : Clip {
+      Sender() : Clip(tl) {}
+    };
+    auto p = add<Sender>("p");
+    g_log.clear();
+    stage().tick();
+    EXPECT_EQ(g_log, k.expected);
+  }
+}
+
+// Code of a clip that is running when a script of another clip removes it
+// (a child's script calling its parent, which takes itself off the tree)
+// runs on a clip that is still whole; it is freed after the tick.
+TEST_F(Timelines, AClipRemovedWhileItsMethodRunsStaysWholeUntilTheTickEnds) {
+  struct Holder : Clip {
+    void leave() {
+      removeFromParent();
+      g_log.push_back(weak_from_this().expired() ? "freed" : "whole");
+    }
+  };
+  static const Timeline kidTl = Timeline().stop(1).code(1, [](Clip& c) {
+    static_cast<Holder*>(c.parent())->leave();
+  });
+  struct Kid : Clip {
+    Kid() : Clip(kidTl) {}
+  };
+  std::weak_ptr<Holder> weak;
+  {
+    auto holder = std::make_shared<Holder>();
+    holder->setName("holder");
+    holder->addChild(std::make_shared<Kid>());
+    root->addChild(holder);
+    weak = holder;
+  }
+  stage().tick();
+  EXPECT_EQ(g_log, std::vector<std::string>{"whole"});
+  EXPECT_TRUE(weak.expired());
+}
+
+// A child added by code to a clip that is not yet on the tree starts once
+// its parent is put there, even if a tick passed in between.
+TEST_F(Timelines, AChildAddedOffTheTreeStartsWhenItsParentArrives) {
+  auto box = std::make_shared<Clip>();
+  auto kid = std::make_shared<Logger>();
+  kid->setName("kid");
+  box->addChild(kid);
+  stage().tick();  // the kid is not on the tree yet: passed over
+  root->addChild(box);
+  stage().tick();
+  EXPECT_EQ(g_log, std::vector<std::string>{"kid:1"});
+}
+
 }  // namespace
