@@ -17,6 +17,7 @@
 #include "app/app.h"
 #include "frontend/render/render.h"
 #include "frontend/window.h"
+#include "runtime/damage.h"
 #include "runtime/stage.h"
 
 using namespace yt;
@@ -87,18 +88,22 @@ Figures measure(std::function<void()> build, int ticks, std::function<bool()> re
   Figures f;
   double cpu0 = 0, wall0 = 0;
   uint64_t from = 0;
+  int rate = 0;
   frontend::WindowRun run;
   run.start = [&] {
     build();
     stage().addFrameListener(*stage().root(), "bench", [&, ticks, redrawEveryFrame] {
-      if (redrawEveryFrame) touchDisplay();
+      if (redrawEveryFrame) damage::everything();
       if (from == 0) {
         if (!ready()) return;
         from = stage().tickCount();
+        rate = stage().frameRate();
         cpu0 = cpuSeconds();
         wall0 = wallSeconds();
       }
-      if (stage().tickCount() >= from + ticks) {
+      // Ends after `ticks` frames, or when the rate measured at changes (a
+      // turn's end switches fast-forward off).
+      if (stage().tickCount() >= from + ticks || stage().frameRate() != rate) {
         SDL_Event e{};
         e.type = SDL_QUIT;
         SDL_PushEvent(&e);
@@ -188,6 +193,10 @@ int main() {
     return 0;
   }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Under a virtual X server SDL would draw through a software OpenGL whose
+  // own cost swamps ours; measure the window's own work instead.
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
   auto now = [] { return true; };
   Figures empty17 = measure(plainRoot(emptyStage, 17), 34, now);
   if (!empty17.ran) {
@@ -205,7 +214,10 @@ int main() {
   print("FOBREL turn at 60 fps (fast-forward)", turn);
   print("busy tree resting at 17 fps (dirty-check)", resting);
   print("busy tree redrawn every frame at 17 fps", redrawn);
-  auto ratio = [](const Figures& a, const Figures& b) { return b.cpu > 0 ? a.cpu / b.cpu : 0.0; };
+  // Per tick, since a measured stretch may end early.
+  auto ratio = [](const Figures& a, const Figures& b) {
+    return b.cpu > 0 && a.ticks && b.ticks ? (a.cpu / a.ticks) / (b.cpu / b.ticks) : 0.0;
+  };
   std::printf("title / empty at 17 fps: %.2f (target at most 1.5)\n", ratio(title, empty17));
   std::printf("FOBREL turn / empty at 60 fps: %.2f (target at most 5)\n", ratio(turn, empty60));
   std::printf("busy tree resting / redrawn: %.2f\n", ratio(resting, redrawn));

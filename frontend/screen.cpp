@@ -4,9 +4,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "frontend/render/render.h"
 #include "runtime/clip.h"
+#include "runtime/damage.h"
 
 namespace yt::frontend {
 
@@ -93,6 +96,7 @@ void Screen::draw() {
   int w, h;
   drawableSize(w, h);
   if (w <= 0 || h <= 0) return;
+  bool whole = exposed_ || !damage::tracking();
   if (!texture_ || w != width_ || h != height_) {
     if (texture_) SDL_DestroyTexture(texture_);
     if (surface_) cairo_surface_destroy(surface_);
@@ -100,24 +104,64 @@ void Screen::draw() {
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     width_ = w;
     height_ = h;
+    whole = true;
     if (!texture_ || cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) return;
   }
   // Taken first: what changes while drawing shows in the next frame.
   uint64_t version = displayVersion();
+  std::vector<Rect> areas = damage::take();
+  if (!whole && areas.empty()) {  // frames moved on, but nothing drawn changed
+    shownVersion_ = version;
+    return;
+  }
+
+  StageView v = view();
+  // The redrawn areas, grown to whole device pixels so that no pixel at
+  // their edges is only partly redrawn.
+  std::vector<SDL_Rect> px;
+  if (whole) {
+    px.push_back({0, 0, w, h});
+  } else {
+    for (const Rect& a : areas) {
+      int x0 = std::clamp(int(std::floor(v.offsetX + a.x * v.scale)) - 1, 0, w);
+      int y0 = std::clamp(int(std::floor(v.offsetY + a.y * v.scale)) - 1, 0, h);
+      int x1 = std::clamp(int(std::ceil(v.offsetX + (a.x + a.w) * v.scale)) + 1, 0, w);
+      int y1 = std::clamp(int(std::ceil(v.offsetY + (a.y + a.h) * v.scale)) + 1, 0, h);
+      if (x1 > x0 && y1 > y0) px.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    if (px.empty()) {
+      shownVersion_ = version;
+      return;
+    }
+  }
 
   cairo_t* cr = cairo_create(surface_);
-  cairo_set_source_rgb(cr, kLetterbox[0], kLetterbox[1], kLetterbox[2]);
-  cairo_paint(cr);
-  StageView v = view();
+  if (whole) {
+    cairo_set_source_rgb(cr, kLetterbox[0], kLetterbox[1], kLetterbox[2]);
+    cairo_paint(cr);
+  }
   cairo_translate(cr, v.offsetX, v.offsetY);
   cairo_scale(cr, v.scale, v.scale);
-  render::drawStage(cr);
+  if (whole) {
+    render::drawStage(cr);
+  } else {
+    std::vector<Rect> stageAreas;
+    for (const SDL_Rect& r : px) {
+      stageAreas.push_back({(r.x - v.offsetX) / v.scale, (r.y - v.offsetY) / v.scale, r.w / v.scale,
+                            r.h / v.scale});
+    }
+    render::drawStageAreas(cr, stageAreas);
+  }
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
 
-  // cairo's ARGB32 is SDL's ARGB8888: the same native-endian 0xAARRGGBB words.
-  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_),
-                    cairo_image_surface_get_stride(surface_));
+  // cairo's ARGB32 is SDL's ARGB8888: the same native-endian 0xAARRGGBB words;
+  // only what was redrawn goes to the texture.
+  const unsigned char* pixels = cairo_image_surface_get_data(surface_);
+  int stride = cairo_image_surface_get_stride(surface_);
+  for (const SDL_Rect& r : px) {
+    SDL_UpdateTexture(texture_, &r, pixels + size_t(r.y) * stride + size_t(r.x) * 4, stride);
+  }
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   exposed_ = false;

@@ -12,6 +12,7 @@
 #include "frontend/audio.h"
 #include "frontend/browser.h"
 #include "frontend/frame_pacer.h"
+#include "runtime/damage.h"
 #include "frontend/render/render.h"
 #include "frontend/screen.h"
 #include "runtime/player/player.h"
@@ -257,7 +258,9 @@ int runWindow(const WindowRun& run) {
     if (screen.open(why)) {
       Devices devices;
       Session session(screen, !run.scriptFile.empty());
+      damage::setTracking(true);  // redraw only what changed
       status = run.scriptFile.empty() ? session.freePlay(run) : session.scripted(run);
+      damage::setTracking(false);
     } else {
       std::fprintf(stderr, "yattsu: %s\n", why.c_str());
     }

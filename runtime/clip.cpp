@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/damage.h"
 #include "runtime/library.h"
 #include "runtime/sound.h"
 #include "runtime/stage.h"
@@ -21,6 +22,113 @@ const Timeline& emptyTimeline() {
 
 uint64_t displayVersion() { return g_displayVersion; }
 void touchDisplay() { ++g_displayVersion; }
+
+namespace {
+bool g_tracking = false;
+bool g_everything = true;
+std::vector<Rect> g_damage;  // kept apart, so far-off changes redraw little
+
+// Adds an area, merging it with those it overlaps.
+void addDamage(Rect r) {
+  if (r.empty()) return;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < g_damage.size(); ++i) {
+      const Rect& o = g_damage[i];
+      bool overlap = r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h;
+      if (!overlap) continue;
+      r = r.united(o);
+      g_damage.erase(g_damage.begin() + static_cast<long>(i));
+      merged = true;
+      break;
+    }
+  }
+  g_damage.push_back(r);
+}
+std::vector<std::weak_ptr<Clip>> g_damaged;
+
+// What a clip's subtree covers when drawn, a little larger than its bounds:
+// antialiasing reaches past the edges, and wrapped text may run to more
+// lines than one.
+Rect drawnArea(const Clip& c, const Matrix& m) {
+  Rect r;
+  for (const auto& s : c.shapes()) r = r.united(m.apply(s.bounds()));
+  if (c.isTextField()) {
+    const auto& t = static_cast<const TextField&>(c);
+    double perLine = t.size() * 1.5;
+    double chars = static_cast<double>(t.text().size());
+    double lines = 2 + std::count(t.text().begin(), t.text().end(), '\n') +
+                   (t.width() > 0 ? chars * t.size() * 0.7 / t.width() : 0);
+    r = r.united(m.apply(Rect{-t.size(), -t.size() * 0.5, t.width() + 2 * t.size(), perLine * lines}));
+  }
+  for (const auto& ch : c.children()) {
+    if (ch->visible()) r = r.united(drawnArea(*ch, m * ch->localMatrix()));
+  }
+  return r;
+}
+
+Rect padded(Rect r) {
+  if (r.empty()) return r;
+  constexpr double kPad = 3;
+  return {r.x - kPad, r.y - kPad, r.w + 2 * kPad, r.h + 2 * kPad};
+}
+}  // namespace
+
+Rect damageBoundsOf(const Clip& c) {
+  if (!c.visible() || !c.onStage()) return {};
+  return padded(drawnArea(c, c.stageMatrix()));
+}
+
+void takeDamageOf(Clip& c) {
+  c.damaged_ = false;
+  addDamage(damageBoundsOf(c));
+}
+
+void Clip::willChange() {
+  touchDisplay();
+  if (!g_tracking || damaged_ || !onStage()) return;
+  damaged_ = true;
+  addDamage(damageBoundsOf(*this));
+  g_damaged.push_back(weak_from_this());
+}
+
+namespace damage {
+
+void setTracking(bool on) {
+  g_tracking = on;
+  everything();
+}
+
+bool tracking() { return g_tracking; }
+
+void everything() {
+  g_everything = true;
+  touchDisplay();
+}
+
+std::vector<Rect> take() {
+  auto damaged = std::move(g_damaged);
+  g_damaged.clear();
+  for (auto& w : damaged) {
+    if (ClipPtr c = w.lock()) takeDamageOf(*c);
+  }
+  std::vector<Rect> areas = std::move(g_damage);
+  g_damage.clear();
+  const Rect whole{0, 0, kStageWidth, kStageHeight};
+  if (g_everything) {
+    g_everything = false;
+    return {whole};
+  }
+  std::vector<Rect> out;
+  for (const Rect& r : areas) {
+    double l = std::max(r.x, 0.0), t = std::max(r.y, 0.0);
+    double rr = std::min(r.x + r.w, whole.w), b = std::min(r.y + r.h, whole.h);
+    if (rr > l && b > t) out.push_back({l, t, rr - l, b - t});
+  }
+  return out;
+}
+
+}  // namespace damage
 
 Clip::Clip() : Clip(emptyTimeline()) {}
 
@@ -58,7 +166,7 @@ Clip& Clip::addChildAt(ClipPtr c, int index) {
   index = std::clamp(index, 0, static_cast<int>(children_.size()));
   c->parent_ = this;
   children_.insert(children_.begin() + index, c);
-  touchDisplay();
+  ref.willChange();
   if (!ref.started_) stage().queueFirstFrame(ref);
   return ref;
 }
@@ -68,9 +176,9 @@ void Clip::removeChild(Clip& c) {
                          [&](const ClipPtr& p) { return p.get() == &c; });
   if (it == children_.end()) return;
   ClipPtr keep = *it;
+  keep->willChange();  // where it was drawn
   children_.erase(it);
   keep->parent_ = nullptr;
-  touchDisplay();
   stage().retire(std::move(keep));  // code of it may still be running
 }
 
@@ -81,8 +189,9 @@ void Clip::removeFromParent() {
 void Clip::swapChildren(Clip& a, Clip& b) {
   int ia = childIndex(a), ib = childIndex(b);
   if (ia < 0 || ib < 0) return;
+  a.willChange();
+  b.willChange();
   std::swap(children_[ia], children_[ib]);
-  touchDisplay();
 }
 
 int Clip::childIndex(const Clip& c) const {
@@ -112,50 +221,55 @@ Clip* Clip::find(const std::string& dottedPath) const {
   return const_cast<Clip*>(c);
 }
 
-void Clip::setX(double v) {
-  x_ = v;
-  touchDisplay();
-}
-void Clip::setY(double v) {
-  y_ = v;
-  touchDisplay();
-}
+void Clip::setX(double v) { setPosition(v, y_); }
+void Clip::setY(double v) { setPosition(x_, v); }
 void Clip::setPosition(double x, double y) {
+  if (x == x_ && y == y_) return;
+  willChange();
   x_ = x;
   y_ = y;
-  touchDisplay();
 }
 void Clip::setScale(double s) {
+  if (s == sx_ && s == sy_) return;
+  willChange();
   sx_ = sy_ = s;
-  touchDisplay();
 }
 void Clip::setScaleX(double s) {
+  if (s == sx_) return;
+  willChange();
   sx_ = s;
-  touchDisplay();
 }
 void Clip::setScaleY(double s) {
+  if (s == sy_) return;
+  willChange();
   sy_ = s;
-  touchDisplay();
 }
 void Clip::setRotation(double deg) {
+  if (deg == rot_) return;
+  willChange();
   rot_ = deg;
-  touchDisplay();
 }
 void Clip::setAlpha(double a) {
+  if (a == alpha_) return;
+  willChange();
   alpha_ = a;
-  touchDisplay();
 }
 void Clip::setVisible(bool v) {
+  if (v == visible_) return;
+  willChange();
   visible_ = v;
-  touchDisplay();
 }
 void Clip::setTransform(const Transform& t) {
+  if (x_ == t.x && y_ == t.y && sx_ == t.scaleX && sy_ == t.scaleY && rot_ == t.rotation &&
+      alpha_ == t.alpha) {
+    return;
+  }
+  willChange();
   x_ = t.x, y_ = t.y, sx_ = t.scaleX, sy_ = t.scaleY, rot_ = t.rotation, alpha_ = t.alpha;
-  touchDisplay();
 }
 void Clip::setColorTransform(const ColorTransform& c) {
+  willChange();
   color_ = c;
-  touchDisplay();
 }
 
 Matrix Clip::stageMatrix() const {
@@ -186,13 +300,13 @@ Rect Clip::bounds(const Clip* space) const {
 }
 
 void Clip::setShapes(std::vector<Shape> s) {
+  willChange();
   shapes_ = std::move(s);
-  touchDisplay();
 }
 
 void Clip::addShape(Shape s) {
+  willChange();
   shapes_.push_back(std::move(s));
-  touchDisplay();
 }
 
 void Clip::addListener(PointerEvent ev, const std::string& key, std::function<void()> fn) {
@@ -305,6 +419,7 @@ void Clip::updateSpans(int from, int to) {
       }
       c->parent_ = this;
       children_.insert(children_.begin() + index, c);
+      c->willChange();
       spanChildren_[i] = c;
       freshChildren_.push_back(c);
     } else if (now && mine && s.to) {
@@ -363,30 +478,34 @@ void Clip::runFreshChildren() {
 
 void TextField::setText(const std::string& t) {
   if (t == text_) return;
+  willChange();
   text_ = t;
-  touchDisplay();
   if (onStage() && trace::enabled()) trace::emit("text", path() + " " + t);
 }
 
 void TextField::setSize(double s) {
+  if (s == size_) return;
+  willChange();
   size_ = s;
-  touchDisplay();
 }
 
 void TextField::setColor(Color c) {
+  if (c == textColor_) return;
+  willChange();
   textColor_ = c;
-  touchDisplay();
 }
 
 void TextField::setBold(bool b) {
+  if (b == bold_) return;
+  willChange();
   bold_ = b;
-  touchDisplay();
 }
 
 void TextField::setBox(double width, Align a) {
+  if (width == width_ && a == align_) return;
+  willChange();
   width_ = width;
   align_ = a;
-  touchDisplay();
 }
 
 }  // namespace yt

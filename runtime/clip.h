@@ -134,9 +134,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
  protected:
   // Called whenever the shown frame changes (for art that follows the frame).
   virtual void frameChanged() {}
+  // Called before any change to how this clip or its subtree is drawn.
+  void willChange();
 
  private:
   friend class Stage;
+  friend Rect damageBoundsOf(const Clip& c);
+  friend void takeDamageOf(Clip& c);
   void gotoFrame(int frame, bool play);
   void gotoLabel(const std::string& label, bool play);
   void setFrame(int frame);  // moves the playhead and updates child spans
@@ -167,6 +171,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   uint64_t enterSerial_ = 0;
   bool playing_ = true;
   bool started_ = false;  // its first frame's script has run
+  bool damaged_ = false;  // its old place is already in the damaged area
   bool inScript_ = false;
   bool reenter_ = false;
   SoundRole soundRole_ = SoundRole::None;

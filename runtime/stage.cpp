@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "runtime/damage.h"
 #include "runtime/sound.h"
 #include "runtime/trace.h"
 
@@ -32,6 +33,7 @@ void Stage::reset() {
 void Stage::setRoot(ClipPtr root) {
   root_ = std::move(root);
   touchDisplay();
+  damage::everything();
   if (root_ && !root_->started_) root_->runEntered();
   runPendingFirstFrames();
 }

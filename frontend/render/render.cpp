@@ -15,6 +15,22 @@ namespace yt::render {
 
 namespace {
 
+// While redrawing part of the stage: the areas redrawn, so that shapes and
+// text wholly outside them are passed over. nullptr: everything is drawn.
+const std::vector<Rect>* g_areas = nullptr;
+
+// Whether a box (stage coordinates) touches what is redrawn.
+bool inAreas(const Rect& b) {
+  if (!g_areas) return true;
+  constexpr double kPad = 2;  // antialiasing and round joins
+  for (const Rect& a : *g_areas) {
+    if (b.x - kPad < a.x + a.w && a.x < b.x + b.w + kPad && b.y - kPad < a.y + a.h && a.y < b.y + b.h + kPad) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Bezier handle length for a quarter circle of radius 1.
 constexpr double kKappa = 0.5522847498307936;
 
@@ -113,12 +129,14 @@ bool finite(const Matrix& m) {
 
 // Alpha is applied to each fill, stroke and text on its own (no off-screen
 // group per clip), which keeps a frame cheap.
-void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransform& parentCt) {
+void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransform& parentCt,
+              const Matrix& parentToStage) {
   if (!c.visible()) return;
   double alpha = parentAlpha * std::min(c.alpha(), 1.0);
   if (!(alpha > 0)) return;  // also skips NaN
   Matrix m = c.localMatrix();
   if (!finite(m)) return;
+  const Matrix toStage = parentToStage * m;
 
   // A clip scaled to nothing draws nothing; putting its singular matrix on
   // the cairo context would put the context in an error state for good.
@@ -131,9 +149,17 @@ void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransfo
   cairo_set_matrix(cr, &combined);
 
   const ColorTransform ct = c.colorTransform().identity() ? parentCt : parentCt * c.colorTransform();
-  for (const Shape& s : c.shapes()) drawShape(cr, s, ct, alpha);
-  if (c.isTextField()) drawText(cr, static_cast<const TextField&>(c), ct, alpha);
-  for (const ClipPtr& child : c.children()) drawClip(cr, *child, alpha, ct);
+  for (const Shape& s : c.shapes()) {
+    if (inAreas(toStage.apply(s.bounds()))) drawShape(cr, s, ct, alpha);
+  }
+  if (c.isTextField()) {
+    const auto& t = static_cast<const TextField&>(c);
+    // Generous: wrapped text may run to more lines than one.
+    double lines = 2 + double(t.text().size()) * t.size() * 0.7 / std::max(t.width(), 1.0);
+    Rect box{-t.size(), -t.size(), t.width() + 2 * t.size(), t.size() * 1.5 * lines};
+    if (inAreas(toStage.apply(box))) drawText(cr, t, ct, alpha);
+  }
+  for (const ClipPtr& child : c.children()) drawClip(cr, *child, alpha, ct, toStage);
 
   cairo_set_matrix(cr, &saved);
 }
@@ -145,18 +171,25 @@ void drawTree(cairo_t* cr, const Clip& root) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-  drawClip(cr, root, 1.0, ColorTransform{});
+  drawClip(cr, root, 1.0, ColorTransform{}, Matrix{});
   cairo_restore(cr);
   endFrame();
 }
 
-void drawStage(cairo_t* cr) {
+void drawStage(cairo_t* cr) { drawStageAreas(cr, {Rect{0, 0, kStageWidth, kStageHeight}}); }
+
+void drawStageAreas(cairo_t* cr, const std::vector<Rect>& areas) {
+  if (areas.empty()) return;
   cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, kStageWidth, kStageHeight);
+  for (const Rect& a : areas) cairo_rectangle(cr, a.x, a.y, a.w, a.h);
   cairo_clip(cr);
+  bool whole = areas.size() == 1 && areas[0].x <= 0 && areas[0].y <= 0 &&
+               areas[0].w >= kStageWidth && areas[0].h >= kStageHeight;
+  g_areas = whole ? nullptr : &areas;
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   if (const Clip* root = stage().root()) drawTree(cr, *root);
+  g_areas = nullptr;
   cairo_restore(cr);
 }
 

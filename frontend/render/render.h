@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "runtime/geometry.h"
 
 typedef struct _cairo cairo_t;
 
@@ -22,6 +25,10 @@ void drawTree(cairo_t* cr, const Clip& root);
 // Paints the stage area (0,0)-(480,800) of `cr`'s user space white, clips to
 // it and draws the stage's root on it, if there is one.
 void drawStage(cairo_t* cr);
+
+// Redraws only the given areas of the stage (stage coordinates): what lies
+// outside them on `cr`'s target is left as it was.
+void drawStageAreas(cairo_t* cr, const std::vector<Rect>& areas);
 
 // Draws the stage's current frame into a PNG file of the stage's size.
 bool snapshotPng(const std::string& file, std::string& why);

@@ -1,0 +1,137 @@
+// Redrawing only what changed: the damaged areas, and that a partial redraw
+// gives the same pixels as drawing the whole stage.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "frontend/render/render.h"
+#include "runtime/damage.h"
+#include "runtime/stage.h"
+
+using namespace yt;
+
+namespace {
+
+ClipPtr box(const std::string& name, Rect r, Color c) {
+  auto b = std::make_shared<Clip>();
+  b->setName(name);
+  b->addShape(Shape::rect(r, c, rgb(0x000000), 2));
+  return b;
+}
+
+bool contains(const std::vector<Rect>& areas, Point p) {
+  for (const Rect& a : areas) {
+    if (a.contains(p)) return true;
+  }
+  return false;
+}
+
+class Damage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Stage::reset();
+    root = std::make_shared<Clip>();
+    a = box("a", {0, 0, 40, 40}, rgb(0xcc2222));
+    a->setPosition(20, 20);
+    b = box("b", {0, 0, 40, 40}, rgb(0x2222cc));
+    b->setPosition(400, 700);
+    root->addChild(a);
+    root->addChild(b);
+    stage().setRoot(root);
+    damage::setTracking(true);
+    damage::take();  // the first frame draws everything
+  }
+  void TearDown() override {
+    damage::setTracking(false);
+    Stage::reset();
+  }
+  ClipPtr root, a, b;
+};
+
+TEST_F(Damage, AMoveDamagesTheOldAndNewPlaceOnly) {
+  EXPECT_TRUE(damage::take().empty());
+  a->setPosition(100, 20);
+  auto areas = damage::take();
+  EXPECT_TRUE(contains(areas, {30, 30}));   // where it was
+  EXPECT_TRUE(contains(areas, {130, 30}));  // where it is
+  EXPECT_FALSE(contains(areas, {420, 720}));
+  EXPECT_TRUE(damage::take().empty());
+}
+
+TEST_F(Damage, FarApartChangesStaySeparateAndSettersWithTheSameValueDamageNothing) {
+  a->setAlpha(0.5);
+  b->setRotation(10);
+  auto areas = damage::take();
+  EXPECT_EQ(areas.size(), 2u);
+  double total = 0;
+  for (const Rect& r : areas) total += r.w * r.h;
+  EXPECT_LT(total, 480.0 * 800 / 10);
+  a->setAlpha(0.5);
+  a->setPosition(20, 20);
+  EXPECT_TRUE(damage::take().empty());
+}
+
+TEST_F(Damage, RemovingAddingAndNewRootsAreDamage) {
+  root->removeChild(*b);
+  EXPECT_TRUE(contains(damage::take(), {420, 720}));
+  root->addChild(b);
+  EXPECT_TRUE(contains(damage::take(), {420, 720}));
+  stage().setRoot(std::make_shared<Clip>());
+  auto areas = damage::take();
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_DOUBLE_EQ(areas[0].w, kStageWidth);
+}
+
+// Draws the areas grown to whole pixels, as the window does.
+void drawDamage(cairo_t* cr) {
+  std::vector<Rect> px;
+  for (const Rect& r : damage::take()) {
+    double x0 = std::floor(r.x) - 1, y0 = std::floor(r.y) - 1;
+    px.push_back({x0, y0, std::ceil(r.x + r.w) + 1 - x0, std::ceil(r.y + r.h) + 1 - y0});
+  }
+  render::drawStageAreas(cr, px);
+}
+
+TEST_F(Damage, APartialRedrawGivesTheSamePixelsAsAWholeOne) {
+  auto label = std::make_shared<TextField>();
+  label->setName("label");
+  label->setPosition(200, 300);
+  label->setBox(120, TextField::Align::Center);
+  label->setText("Lvl.3");
+  root->addChild(label);
+  auto inner = box("inner", {-10, -10, 20, 20}, rgb(0x22aa22));
+  inner->setPosition(30, 30);
+  a->addChild(inner);
+
+  cairo_surface_t* partial = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
+  cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
+  cairo_t* pc = cairo_create(partial);
+  render::drawStage(pc);
+  damage::take();
+
+  // A frame of changes of every kind.
+  a->setPosition(150, 60);
+  inner->setScale(1.7);
+  b->setVisible(false);
+  label->setText("Lvl.MAX and more words that wrap");
+  root->addChild(box("new", {0, 0, 30, 30}, rgb(0xaaaa22)));
+  a->setColorTransform({1, 1, 1, 1, 60, 0, 0, 0});
+  drawDamage(pc);
+
+  cairo_t* wc = cairo_create(whole);
+  render::drawStage(wc);
+  cairo_surface_flush(partial);
+  cairo_surface_flush(whole);
+  int stride = cairo_image_surface_get_stride(whole);
+  EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(partial), cairo_image_surface_get_data(whole),
+                        size_t(stride) * 800),
+            0);
+  cairo_destroy(pc);
+  cairo_destroy(wc);
+  cairo_surface_destroy(partial);
+  cairo_surface_destroy(whole);
+}
+
+}  // namespace
