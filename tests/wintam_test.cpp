@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -231,6 +232,63 @@ TEST_F(WintamGame, LeavingDuringTheDrainDoesNothingMore) {
   size_t from = events.size();
   tick(100);
   for (size_t i = from; i < events.size(); ++i) EXPECT_EQ(events[i].rfind("se vorn", 0), std::string::npos) << events[i];
+}
+
+// Every order of the six panels plays to the roll-call: no turn hangs, every
+// healing step is counted (health is 5 per step), no sequence is left
+// holding the turn, and only the perfect order reaches the 21 steps of the
+// cheer (the fireplace's middle stages heal once each, the medicine's
+// fourth stage only hands on).
+TEST_F(WintamGame, EveryOrderEndsAndOnlyThePerfectOneReaches21) {
+  std::vector<int> order = {1, 2, 3, 4, 5, 6};
+  int games = 0;
+  do {
+    std::string name;
+    for (int n : order) name += "p" + std::to_string(n);
+    SCOPED_TRACE(name);
+    startPlaying();
+    for (int n : order) playTurn(n);
+    ASSERT_TRUE(tickUntil([&] { return game()->game_owari; }, 3000));
+    WintamContainer* g = game();
+    EXPECT_EQ(g->num("hp"), 5 * g->num("heal"));
+    EXPECT_EQ(g->num("tokurei"), 0);
+    EXPECT_EQ(g->num("seikai"), 0);
+    const bool perfect = order == std::vector<int>{3, 2, 6, 1, 5, 4};
+    if (perfect) {
+      EXPECT_EQ(g->num("heal"), 21);
+    } else {
+      EXPECT_LT(g->num("heal"), 21);
+    }
+    tap("vorn.footer.retry.retry_btn");
+    ++games;
+  } while (std::next_permutation(order.begin(), order.end()));
+  EXPECT_EQ(games, 720);
+}
+
+// The patient at "kani" (the bed's third reaction): its entry shows the
+// bed's marker once and hands the turn on; the pillow stage's next pass
+// plays "on" there, healed through the state's own popup.
+TEST_F(WintamGame, KaniStateRaisesTheBedOnceAndAnswersOn) {
+  startPlaying();
+  for (int n : {2, 3, 4}) playTurn(n);
+  WintamContainer* g = game();
+  ASSERT_EQ(g->level(2), Value(3));
+  const long long healBefore = g->num("heal");
+  bool sawKaniOn = false;
+  playTurn(5, [&] {
+    Clip* p = at("vorn.all.ons.p");
+    if (p && p->className() == "WINTAM_PATIENT_KANI" && p->currentLabel() == "on") sawKaniOn = true;
+  });
+  EXPECT_EQ(labelOf("vorn.all.ons"), "kani");
+  EXPECT_EQ(g->level(2), Value(4)) << "the marker is shown once";
+  EXPECT_TRUE(sawKaniOn);
+  Clip* kani = at("vorn.all.ons.p");
+  ASSERT_NE(kani, nullptr);
+  EXPECT_EQ(kani->className(), "WINTAM_PATIENT_KANI");
+  EXPECT_NE(kani->child("up_i"), nullptr);
+  // The kani "on" step and the medicine's capsule step.
+  EXPECT_EQ(g->num("heal"), healBefore + 2);
+  EXPECT_EQ(g->num("hp"), 5 * g->num("heal"));
 }
 
 }  // namespace

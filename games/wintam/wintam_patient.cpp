@@ -64,7 +64,7 @@ Timeline Patient::build(const SequenceFrames& f) {
   bindIf(tl, f.capsule[3], &Patient::onHealStepAndStop);
   bindIf(tl, f.kiduku, &Patient::onNoticeNeedle);
   bindIf(tl, f.yokeru, &Patient::onStop);
-  bindIf(tl, f.modoru, &Patient::onHandBack);
+  bindIf(tl, f.modoru, &Patient::onHandOnAndStop);
   bindIf(tl, f.nabe[0], &Patient::onFatherToFloor);
   bindIf(tl, f.nabe[1], &Patient::onStewStep);
   bindIf(tl, f.nabe[2], &Patient::onFatherOn);
@@ -133,11 +133,6 @@ void Patient::onNoticeNeedle() {
 }
 
 void Patient::onStop() { stop(); }
-
-void Patient::onHandBack() {
-  stop();
-  frame::handOn(*this);
-}
 
 void Patient::onFatherToFloor() {
   auto* g = game();

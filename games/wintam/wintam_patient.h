@@ -61,11 +61,11 @@ class Patient : public Clip {
   void onHideCapsule();
   void onNoticeNeedle();  // stop; the medicine's stage plays on
   void onStop();
-  void onHandBack();      // junbanNext, stop
   void onFatherToFloor();
   void onStewStep();      // tokurei 1, then the healing step
   void onFatherOn();
-  void onHandOnAndStop();  // the snug and bed states' entry: junbanNext, stop
+  // junbanNext, stop: the end of "modoru" and the snug and bed states' entry.
+  void onHandOnAndStop();
 
   void frameChanged() override;
   // Extra pictures of a state on top of the figure (the bed's doctor).

@@ -170,7 +170,7 @@ class PatientInBed : public Patient {
   void onDoctorArrives() {
     auto* g = game();
     if (!g) return;
-    if (Clip* w = worn()) w->gotoAndStop(wearsIcePack() ? "on" : "stay");
+    onIceAside();  // the doctor's visit leaves a worn ice pack on
     if (Clip* dr = g->find("all.p3.p.dr")) dr->setVisible(false);
     if (Clip* syringe = g->find("all.p3.p.chusha")) syringe->setVisible(false);
   }

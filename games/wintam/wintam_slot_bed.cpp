@@ -50,11 +50,8 @@ class BedSlot : public Slot {
   void onSnug() { moveArea("hukahuka"); }
   void onKani() { moveArea("kani"); }
   void onInBed() {
-    stop();
-    auto* g = wintamGame(*this);
-    if (!g) return;
-    if (Clip* area = g->area()) area->gotoAndStop("bed");
-    g->setNum("bed", 1);
+    moveArea("bed");
+    if (auto* g = wintamGame(*this)) g->setNum("bed", 1);
   }
 };
 
