@@ -1,6 +1,7 @@
 // LISPET through its C++ API: what its entry leaves in the shared store
 // "iroiro" (MARVET reads how_to_shoki from there), the snow flakes, the
-// random idle animator, and the scene flags across a retry.
+// random idle animator, the scene flags across a retry, the final levels of
+// every placement order and the all-MAX celebration.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@
 
 #include "app/app.h"
 #include "app/app_root.h"
+#include "frame/layout.h"
 #include "games/lispet/lispet_container.h"
 #include "runtime/stage.h"
 #include "runtime/store.h"
@@ -239,6 +241,76 @@ TEST_F(Lispet, ARetryAfterTheStarRouteResetsTheSceneFlags) {
   EXPECT_EQ(at("vorn.all").currentFrame(), 1);
   EXPECT_EQ(at("vorn.all.kintoun").currentFrame(), 1);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(g.level(i), Value(1));
+}
+
+// The two orders in which every item plays every step that does something
+// (in the second the cloud's second stage and the star route both come in
+// turn 6): each ends with six "MAX", the scene on p1's last look and the
+// celebration resting on its last frame. Neither the ground nor the
+// celebration's banner may cover the tray, whose panels show their order
+// number along their top edge.
+TEST_F(Lispet, BothOrdersThatPlayEveryStepEndAllMaxWithTheCelebrationAboveTheTray) {
+  for (auto order : {std::vector<int>{3, 4, 2, 1, 5, 6}, std::vector<int>{3, 2, 4, 1, 5, 6}}) {
+    SCOPED_TRACE(::testing::PrintToString(order));
+    LispetContainer& g = enterLispet();
+    for (int n : order) place(n);
+    runUntil([&] { return labelIs("vorn.footer.retry", "tenmetsu"); });
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(g.level(i), Value("MAX")) << "m" << i;
+    EXPECT_EQ(g.max_i, 6);
+    EXPECT_EQ(g.starGet, 1);
+    EXPECT_EQ(at("vorn.all").currentFrame(), 4);
+    runUntil([&] { return at("vorn.allMax").currentFrame() == 17; });
+    EXPECT_FALSE(at("vorn.allMax").isPlaying());
+    EXPECT_EQ(at("vorn.hoshizora").currentLabel(), "on");
+    for (const char* cover : {"vorn.ground", "vorn.allMax"}) {
+      Rect b = at(cover).bounds();
+      EXPECT_LE(b.y + b.h, frame::layout::kTrayY) << cover;
+    }
+    app::quit();
+  }
+}
+
+// Every one of the 720 orders ends (no turn hangs) with the levels that the
+// items' steps reach in it. Per item, t being the turn of its placement:
+// p1 rises at each of its three decoration sets, p2 at each of its three
+// replays, p3 at each of its five replays, p5 at its one replay. p4 passes
+// its wait in the turn after its entry when p3 came before it, else in the
+// second turn after p3's (p3's first replay then comes after p4's in that
+// turn); it rises when it takes the hobbit over and at the first ground row,
+// and the cloud ends snowing on the small trees in the turn after that. The
+// star route, which raises m6, runs at the end of the first turn in which
+// the star is out and the cloud has finished snowing. The scene shows p1's
+// level when the route has run, else its first frame.
+TEST_F(Lispet, EveryOrderEndsWithTheLevelsItsStepsReach) {
+  const int caps[6] = {4, 4, 6, 3, 2, 2};
+  std::vector<int> order = {1, 2, 3, 4, 5, 6};
+  do {
+    SCOPED_TRACE(::testing::PrintToString(order));
+    int t[7];
+    for (int i = 0; i < 6; ++i) t[order[i]] = i + 1;
+    const int wait = t[3] < t[4] ? t[4] + 1 : t[3] + 2;  // the turn p4 takes the hobbit over
+    const bool route = std::max(t[6], wait + 2) <= 6;
+    const int reached[6] = {1 + std::min(7 - t[1], 3), 1 + std::min(6 - t[2], 3),
+                            1 + std::min(6 - t[3], 5), 1 + (wait <= 6) + (wait + 1 <= 6),
+                            1 + (t[5] <= 5),           route ? 2 : 1};
+
+    LispetContainer& g = enterLispet();
+    for (int n : order) place(n);
+    runUntil([&] { return labelIs("vorn.footer.retry", "tenmetsu"); }, 3000);
+    int maxed = 0;
+    for (int i = 1; i <= 6; ++i) {
+      const bool atCap = reached[i - 1] == caps[i - 1];
+      maxed += atCap;
+      EXPECT_EQ(g.level(i), atCap ? Value("MAX") : Value(reached[i - 1])) << "m" << i;
+    }
+    EXPECT_EQ(g.max_i, maxed);
+    EXPECT_EQ(g.starGet, route ? 1 : 0);
+    EXPECT_EQ(g.dengen, route ? 1 : 0);
+    EXPECT_EQ(at("vorn.all").currentFrame(), route ? reached[0] : 1);
+    EXPECT_EQ(at("vorn.allMax").currentLabel(), maxed == 6 ? "on" : "");
+    app::quit();
+    if (HasFailure()) return;
+  } while (std::next_permutation(order.begin(), order.end()));
 }
 
 }  // namespace

@@ -185,11 +185,11 @@ Point treeTop() { return {kTreeX, tier(1).apexY - 6}; }
 Rect tile(int row, int index) {
   switch (row) {
     case 1:
-      return {132 + 24.0 * (index - 1), 448, 24, 20};
+      return {132 + 24.0 * (index - 1), 448, 24, 9};
     case 2:
-      return {58 + 26.0 * (index - 2), 470, 26, 22};
+      return {58 + 26.0 * (index - 2), 458, 26, 10};
     default:
-      return {7 + 24.5 * (index - 1), 494, 24.5, 24};
+      return {7 + 24.5 * (index - 1), 469, 24.5, kGroundBottom - 469};
   }
 }
 
@@ -206,14 +206,18 @@ Point smallTree(int i) {
   return at[std::clamp(i, 1, 17) - 1];
 }
 
-Point markerAbove(int n) {
+Transform markerAt(int n) {
   Point b = badge(n);
-  return {std::clamp(b.x, 64.0, 416.0), b.y - 40};
+  return Transform::at(std::clamp(b.x, 64.0, 416.0), b.y - 40);
 }
 
 Point badge(int n) {
   static const Point at[6] = {{46, 150}, {46, 232}, {46, 314}, {434, 150}, {434, 232}, {434, 314}};
   return at[std::clamp(n, 1, 6) - 1];
 }
+
+double share(int f, int first, int last) { return (f - first) / double(last - first); }
+double lerp(double a, double b, double k) { return a + (b - a) * std::clamp(k, 0.0, 1.0); }
+Point lerp(Point a, Point b, double k) { return {lerp(a.x, b.x, k), lerp(a.y, b.y, k)}; }
 
 }  // namespace yt::lispet::art

@@ -68,6 +68,10 @@ int digitAt(const std::string& name, size_t index);
 
 constexpr double kTreeX = 240;
 constexpr double kGroundY = 446;  // the ground line: feet and tree bases
+// The ground's lower edge: the scene's own strip ends here, and the panel
+// tray below must stay uncovered (its panels show their order number at
+// the top).
+constexpr double kGroundBottom = 480;
 
 // A tier of the big tree: tier 1 is the top, tier 4 the widest at the bottom.
 struct TierGeom {
@@ -93,6 +97,14 @@ Point smallTree(int i);
 // The item badges of p1 … p6, and where a level marker of the item stands
 // (above its badge, far enough from the stage's edge for the effect).
 Point badge(int n);
-Point markerAbove(int n);
+Transform markerAt(int n);
+
+// ---- tweens over a clip's frames ---------------------------------------------
+
+// How far frame f is from `first` (0) to `last` (1); not clamped.
+double share(int f, int first, int last);
+// From a to b by k, k clamped to 0 … 1.
+double lerp(double a, double b, double k);
+Point lerp(Point a, Point b, double k);
 
 }  // namespace yt::lispet::art

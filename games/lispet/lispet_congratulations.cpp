@@ -1,6 +1,6 @@
 // CONGRATULATIONS: the container's `allMax`, the all-MAX celebration. The
 // tray plays it from "on" after its verdict when every item is "MAX": a
-// banner grows over the snowy ground, the starry sky comes out at its frame
+// banner grows over the foot of the tree, the starry sky comes out at its frame
 // 7, and at frame 17 it stops and keeps showing the banner.
 #include <algorithm>
 
@@ -29,7 +29,8 @@ class Congratulations : public Clip {
     banner->setShapes(s);
     art::caption(*banner, "title", "ALL MAX!", -120, -30, 240, art::kGold, 30);
     art::caption(*banner, "sub", "Merry Christmas!", -120, 8, 240, art::kWhite, 16);
-    banner->setPosition(art::kTreeX, 478);
+    // Over the foot of the tree, clear of the panels and their levels.
+    banner->setPosition(art::kTreeX, art::kGroundY - 36);
     addChild(banner);
     setVisible(false);
   }

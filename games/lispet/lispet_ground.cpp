@@ -15,7 +15,7 @@ class LispetGround : public Clip {
  public:
   LispetGround() : Clip(timeline()) {
     art::passTaps(*this);
-    setShapes({Shape::rect({0, art::kGroundY, 480, 520 - art::kGroundY}, art::kEarth),
+    setShapes({Shape::rect({0, art::kGroundY, 480, art::kGroundBottom - art::kGroundY}, art::kEarth),
                Shape::line({{0, art::kGroundY}, {480, art::kGroundY}}, art::mix(art::kEarth, art::kWhite, 0.3), 2)});
   }
   static const Timeline& timeline() {

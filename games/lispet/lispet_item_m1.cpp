@@ -22,11 +22,6 @@ const Set kSet1 = {{1, 1}, {1, 3}, {1, 5}, {2, 2}, {2, 4}, {3, 1}, {3, 3}, {3, 5
 const Set kSet2 = {{1, 2}, {1, 4}, {2, 1}, {2, 3}, {2, 5}, {3, 2}, {3, 4}, {4, 1}, {4, 3}, {4, 5}};
 const Set kSet3 = {{1, 6}, {1, 7}, {2, 6}, {2, 7}, {3, 6}, {3, 7}, {4, 6}, {4, 7}, {4, 8}};
 
-Transform markerAt() {
-  Point at = art::markerAbove(1);
-  return Transform::at(at.x, at.y);
-}
-
 class LispetItemM1 : public LispetItem {
  public:
   LispetItemM1() : LispetItem(timeline(), 1, kOn, {{9, 15}, {16, 23}, {24, 29}}) {}
@@ -37,9 +32,9 @@ class LispetItemM1 : public LispetItem {
                                   .label("stay", 2)
                                   .stop(2)
                                   .label("on", kOn)
-                                  .child("LEVELUP", "m1", 9, 9, markerAt())
-                                  .child("LEVELUP", "m1", 16, 16, markerAt())
-                                  .child("LEVELUP", "m1", 24, 24, markerAt())
+                                  .child("LEVELUP", "m1", 9, 9, art::markerAt(1))
+                                  .child("LEVELUP", "m1", 16, 16, art::markerAt(1))
+                                  .child("LEVELUP", "m1", 24, 24, art::markerAt(1))
                                   .at(1, &LispetItemM1::onItemStart)
                                   .at(9, &LispetItemM1::onFirstSet)
                                   .at(15, &LispetItemM1::handOnAndStop)

@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kOn = 3;
 
-Transform markerAt() {
-  Point at = art::markerAbove(2);
-  return Transform::at(at.x, at.y);
-}
-
 class LispetItemM2 : public LispetItem {
  public:
   LispetItemM2() : LispetItem(timeline(), 2, kOn, {}) {}
@@ -30,9 +25,9 @@ class LispetItemM2 : public LispetItem {
                                   .stop(2)
                                   .label("on", kOn)
                                   .stops({8, 9, 10, 11})
-                                  .child("LEVELUP", "m2", 9, 9, markerAt())
-                                  .child("LEVELUP", "m2", 10, 10, markerAt())
-                                  .child("LEVELUP", "m2", 11, 11, markerAt())
+                                  .child("LEVELUP", "m2", 9, 9, art::markerAt(2))
+                                  .child("LEVELUP", "m2", 10, 10, art::markerAt(2))
+                                  .child("LEVELUP", "m2", 11, 11, art::markerAt(2))
                                   .at(1, &LispetItemM2::onItemStart)
                                   .at(8, &LispetItemM2::onTier1)
                                   .at(9, &LispetItemM2::onTier2)

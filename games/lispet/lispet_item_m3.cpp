@@ -16,13 +16,8 @@ namespace {
 constexpr int kOn = 3;
 constexpr int kLast = 203;
 
-Transform markerAt() {
-  Point at = art::markerAbove(3);
-  return Transform::at(at.x, at.y);
-}
-
-double lerp(double a, double b, double k) { return a + (b - a) * std::clamp(k, 0.0, 1.0); }
-double share(int f, int first, int last) { return (f - first) / double(last - first); }
+using art::lerp;
+using art::share;
 
 // Where the hobbit stands at frame f of p3's timeline: x of its feet and how
 // high it has jumped.
@@ -74,11 +69,11 @@ class LispetItemM3 : public LispetItem {
                                   .label("on", kOn)
                                   .child("LISPET_HOBBIT_SHADOW", "hobit_shadow", kOn, kLast)
                                   .child("LISPET_HOBBIT", "hobit", kOn, kLast)
-                                  .child("LEVELUP", "m3", 26, 26, markerAt())
-                                  .child("LEVELUP", "m3", 63, 63, markerAt())
-                                  .child("LEVELUP", "m3", 97, 97, markerAt())
-                                  .child("LEVELUP", "m3", 138, 138, markerAt())
-                                  .child("LEVELUP", "m3", 171, 171, markerAt())
+                                  .child("LEVELUP", "m3", 26, 26, art::markerAt(3))
+                                  .child("LEVELUP", "m3", 63, 63, art::markerAt(3))
+                                  .child("LEVELUP", "m3", 97, 97, art::markerAt(3))
+                                  .child("LEVELUP", "m3", 138, 138, art::markerAt(3))
+                                  .child("LEVELUP", "m3", 171, 171, art::markerAt(3))
                                   .at(1, &LispetItemM3::onItemStart)
                                   .at(25, &LispetItemM3::handOnAndStop)
                                   .at(26, &LispetItemM3::onHobbitHasCome)

@@ -30,14 +30,8 @@ constexpr int kLast = 297;
 // Ground row 1, one tile per frame listed.
 constexpr int kRowOneFrames[9] = {147, 153, 160, 166, 172, 178, 184, 190, 195};
 
-Transform markerAt() {
-  Point at = art::markerAbove(4);
-  return Transform::at(at.x, at.y);
-}
-
-double lerp(double a, double b, double k) { return a + (b - a) * std::clamp(k, 0.0, 1.0); }
-Point lerp(Point a, Point b, double k) { return {lerp(a.x, b.x, k), lerp(a.y, b.y, k)}; }
-double share(int f, int first, int last) { return (f - first) / double(last - first); }
+using art::lerp;
+using art::share;
 
 // The small cloud that fetches the hobbit.
 class SmallCloud : public Clip {
@@ -94,8 +88,8 @@ class LispetItemM4M6 : public LispetItem {
           .child("LISPET_CLOUD_BODY", "cloud", 90, 196)
           .child("LISPET_RIDER", "rider", kTakeOver, 196)
           .child("LISPET_PLACED_STAR", "placed_star", kStarPut, kLast)
-          .child("LEVELUP", "m4", kTakeOver + 1, kTakeOver + 1, markerAt())
-          .child("LEVELUP", "m4", 196, 196, markerAt())
+          .child("LEVELUP", "m4", kTakeOver + 1, kTakeOver + 1, art::markerAt(4))
+          .child("LEVELUP", "m4", 196, 196, art::markerAt(4))
           .child("LEVELUP", "m6", kPowerOn, kPowerOn, Transform::at(art::treeTop().x, art::treeTop().y - 24))
           .at(1, &LispetItemM4M6::onItemStart)
           .at(29, &LispetItemM4M6::handOnAndStop)

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kOn = 3;
 
-Transform markerAt() {
-  Point at = art::markerAbove(5);
-  return Transform::at(at.x, at.y);
-}
-
 class LispetItemM5 : public LispetItem {
  public:
   LispetItemM5() : LispetItem(timeline(), 5, kOn, {{26, 41}}) {}
@@ -29,7 +24,7 @@ class LispetItemM5 : public LispetItem {
           .label("stay", 2)
           .stop(2)
           .label("on", kOn)
-          .child("LEVELUP", "m5", 26, 26, markerAt())
+          .child("LEVELUP", "m5", 26, 26, art::markerAt(5))
           .at(1, &LispetItemM5::onItemStart)
           .at(25, &LispetItemM5::handOnAndStop)
           .at(42, &LispetItemM5::handOnAndRest);

@@ -3,11 +3,16 @@
 #include "frame/layout.h"
 #include "frame/timeline_cache.h"
 #include "games/lispet/lispet_params.h"
+#include "runtime/library.h"
 
 namespace yt::lispet {
 
+namespace {
+RegisterClip<LispetPanelButton> reg(kPicturePanelClass);
+}  // namespace
+
 LispetPanelButton::LispetPanelButton()
-    : PanelButton(lispetParams(), frame::cachedTimeline(lispetParams(), "LISPET_PANEL_BUTTON",
+    : PanelButton(lispetParams(), frame::cachedTimeline(lispetParams(), kPicturePanelClass,
                                                         &LispetPanelButton::buildTimeline)) {
   // The picture is placed by the timeline before the face is built; it is
   // drawn above the face.

@@ -7,6 +7,9 @@
 
 namespace yt::lispet {
 
+// The class the LISPET tray places as its panels p1 … p6.
+inline constexpr const char* kPicturePanelClass = "LISPET_PICTURE_PANEL";
+
 class LispetPanelButton : public frame::PanelButton {
  public:
   LispetPanelButton();

@@ -7,7 +7,6 @@
 #include "games/lispet/lispet_art.h"
 #include "games/lispet/lispet_container.h"
 #include "games/lispet/lispet_panel_button.h"
-#include "runtime/library.h"
 
 namespace yt::lispet {
 
@@ -84,6 +83,8 @@ const frame::GameParams& lispetParams() {
     p.initialBgm = "lvl0";
 
     p.tray.afterVerdict = celebrateAllMax;
+    // The tray places LISPET's own panels, which carry their item's picture.
+    p.classes.panel = kPicturePanelClass;
 
     p.sequencer.entry = 7;
     p.sequencer.wait = 9;
@@ -114,8 +115,5 @@ const frame::GameParams& lispetParams() {
 }
 
 static frame::RegisterGame reg(lispetParams());
-// LISPET's panels carry the item's picture: registered after the frame's
-// own panel class of the same name, which it replaces.
-static RegisterClip<LispetPanelButton> regPanel("LISPET_PANEL_BUTTON");
 
 }  // namespace yt::lispet
