@@ -279,6 +279,53 @@ TEST_F(FobrelGame, JetPuffStandsAtTheJetAndRemovesItself) {
   EXPECT_EQ(scene->children().size(), before);
 }
 
+// In the game, item 3's emitter puffs once its loop has reached level 3:
+// each puff stands at item 3's place, topmost in the scene.
+TEST_F(FobrelGame, JetEmitterPuffsAtItemThreeAboveTheScene) {
+  for (int n : {3, 1, 2}) {
+    place(n);
+    finishTurn();
+  }
+  Clip* scene = at("vorn.all");
+  Clip* jet = at("vorn.all.p3");
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(jet, nullptr);
+  Clip* puff = nullptr;
+  ASSERT_TRUE(tickUntil([&] {
+    Clip* top = scene->children().empty() ? nullptr : scene->children().back().get();
+    if (top && top->className() == "JET_KEMURI") puff = top;
+    return puff != nullptr;
+  }, 200));
+  tick();
+  EXPECT_EQ(puff->x(), jet->x());
+  EXPECT_EQ(puff->y(), jet->y());
+  EXPECT_EQ(puff->scaleY(), 2.0);
+  EXPECT_EQ(game()->get("jet_X").toNumber(), jet->x());
+}
+
+// Mama reaches her birth stage in the turn in which the twins' attack has
+// just stopped births: she waits; the twins' "kaeru" in the next turn
+// allows births again and she gives birth in that turn.
+TEST_F(FobrelGame, MamaWaitsAfterTheAttackUntilTheTwinsHatch) {
+  for (int n : {2, 4, 1, 3}) {
+    place(n);
+    finishTurn();
+  }
+  // Turn 4: the twins waited at their fourth stage (the roamer not yet in).
+  EXPECT_EQ(frameOf("vorn.all.p2"), 55);
+  place(6);
+  finishTurn();
+  EXPECT_EQ(labelOf("vorn.all.p6"), "attack");
+  EXPECT_EQ(game()->flag("baby_ok"), 0);
+  EXPECT_EQ(frameOf("vorn.all.p4"), 86) << "Mama waits at her birth stage";
+  EXPECT_EQ(frameOf("vorn.all.p2.p.baby"), 1);
+  place(5);
+  finishTurn();
+  EXPECT_EQ(labelOf("vorn.all.p2.p"), "kaeru");
+  EXPECT_EQ(game()->flag("baby_born"), 1);
+  EXPECT_EQ(frameOf("vorn.all.p2.p.baby"), 38) << "born, resting before the merge";
+}
+
 // Every one of the 720 orders plays to its verdict, each showing handing
 // the turn on exactly once: in turn t the sequencer starts once and is then
 // played on t times (the entry and the t - 1 earlier items), never more. The

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "frame/scene_item.h"
-#include "frame/stop_registry.h"
 #include "games/fobrel/fobrel_art.h"
 #include "games/fobrel/fobrel_container.h"
 #include "runtime/library.h"
@@ -140,8 +139,7 @@ class FobrelBabyGroup : public Clip {
 
  protected:
   void onFirstFrame() {
-    if (!gameOrStop(*this)) return;
-    frame::registerForStop(*this);
+    registerOrStop(*this);
   }
 
   template <int N>

@@ -49,7 +49,7 @@ class HoppingLetter : public Clip {
 
  protected:
   void onFirstFrame() {
-    if (fobrelGame(*this)) frame::registerForStop(*this);
+    frame::registerForStop(*this);
     pyon_stop = false;
   }
 
@@ -175,7 +175,7 @@ class CongBanner : public Clip {
 
  protected:
   void onFirstFrame() {
-    if (fobrelGame(*this)) frame::registerForStop(*this);
+    frame::registerForStop(*this);
     k = 0;
     kagenashi = 12;
   }

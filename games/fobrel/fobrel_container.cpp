@@ -1,6 +1,7 @@
 #include "games/fobrel/fobrel_container.h"
 
 #include "frame/live_game.h"
+#include "frame/stop_registry.h"
 #include "games/fobrel/fobrel_params.h"
 #include "runtime/library.h"
 
@@ -43,6 +44,12 @@ FobrelContainer* fobrelGame(const Clip& self) { return frame::liveGame<FobrelCon
 FobrelContainer* gameOrStop(Clip& self) {
   FobrelContainer* g = fobrelGame(self);
   if (!g) self.stop();
+  return g;
+}
+
+FobrelContainer* registerOrStop(Clip& self) {
+  FobrelContainer* g = gameOrStop(self);
+  if (g) frame::registerForStop(self);
   return g;
 }
 

@@ -32,5 +32,8 @@ class FobrelContainer : public frame::GameContainer {
 FobrelContainer* fobrelGame(const Clip& self);
 // The same, but a clip of a game that is no longer shown stops where it is.
 FobrelContainer* gameOrStop(Clip& self);
+// The first frame of a stoppable clip: it registers for stop-all once, or,
+// when its game is no longer shown, stops where it is.
+FobrelContainer* registerOrStop(Clip& self);
 
 }  // namespace yt::fobrel

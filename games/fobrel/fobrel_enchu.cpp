@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "frame/scene_item.h"
-#include "frame/stop_registry.h"
 #include "games/fobrel/fobrel_art.h"
 #include "games/fobrel/fobrel_container.h"
 #include "runtime/library.h"
@@ -81,8 +80,7 @@ class FobrelEnchu : public Clip {
 
  protected:
   void onFirstFrame() {
-    if (!gameOrStop(*this)) return;
-    frame::registerForStop(*this);
+    registerOrStop(*this);
   }
 
   void onSectionEnd() {

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "frame/scene_item.h"
-#include "frame/stop_registry.h"
 #include "games/fobrel/fobrel_art.h"
 #include "games/fobrel/fobrel_container.h"
 #include "runtime/library.h"
@@ -118,8 +117,7 @@ class WingedHead : public Clip {
   Clip* pair() const { return parent(); }
 
   void onFirstFrame() {
-    if (!gameOrStop(*this)) return;
-    frame::registerForStop(*this);
+    registerOrStop(*this);
   }
 
   void onAngry() {
@@ -186,8 +184,7 @@ class PairHead : public Clip {
 
  protected:
   void onFirstFrame() {
-    if (!gameOrStop(*this)) return;
-    frame::registerForStop(*this);
+    registerOrStop(*this);
   }
 
   void onAngry() {

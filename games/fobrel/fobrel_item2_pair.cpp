@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "frame/scene_item.h"
-#include "frame/stop_registry.h"
 #include "games/fobrel/fobrel_art.h"
 #include "games/fobrel/fobrel_container.h"
 #include "runtime/library.h"
@@ -104,8 +103,7 @@ void FobrelItem2Pair::showCreatures(bool shown) {
 }
 
 void FobrelItem2Pair::onFirstFrame() {
-  if (!gameOrStop(*this)) return;
-  frame::registerForStop(*this);
+  if (!registerOrStop(*this)) return;
   gotoAndStop("non");
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "frame/stop_registry.h"
 #include "games/fobrel/fobrel_art.h"
 #include "games/fobrel/fobrel_container.h"
 #include "runtime/library.h"
@@ -57,8 +56,7 @@ class Item3Loop : public Clip {
 
  protected:
   void onFirstFrame() {
-    if (!gameOrStop(*this)) return;
-    frame::registerForStop(*this);
+    registerOrStop(*this);
   }
 
   // The jet bobs with its loop (faster and with a bigger flame at each

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "frame/stop_registry.h"
 #include "games/fobrel/fobrel_art.h"
 #include "games/fobrel/fobrel_container.h"
 #include "runtime/library.h"
@@ -46,8 +45,7 @@ FobrelItem4Body::FobrelItem4Body() : Clip(timeline()) {
 }
 
 void FobrelItem4Body::onFirstFrame() {
-  if (!gameOrStop(*this)) return;
-  frame::registerForStop(*this);
+  if (!registerOrStop(*this)) return;
   go = 0;
   play();
 }

@@ -4,7 +4,6 @@
 // body's jaw `ago` ("big"), are art without logic.
 #include <algorithm>
 
-#include "frame/stop_registry.h"
 #include "games/fobrel/fobrel_art.h"
 #include "games/fobrel/fobrel_container.h"
 #include "runtime/library.h"
@@ -32,8 +31,7 @@ class FobrelItem4Face : public Clip {
 
  protected:
   void onFirstFrame() {
-    if (!gameOrStop(*this)) return;
-    frame::registerForStop(*this);
+    registerOrStop(*this);
   }
   // The face turns to look at the twins' nest, then back.
   void frameChanged() override {

@@ -3,7 +3,6 @@
 // it on; then it loops from "be" (to frame 34, and to frame 42).
 #include <cmath>
 
-#include "frame/stop_registry.h"
 #include "games/fobrel/fobrel_art.h"
 #include "games/fobrel/fobrel_container.h"
 #include "runtime/library.h"
@@ -34,8 +33,7 @@ class Item5InnerLoop : public Clip {
 
  protected:
   void onFirstFrame() {
-    if (!gameOrStop(*this)) return;
-    frame::registerForStop(*this);
+    if (!registerOrStop(*this)) return;
     stop();
   }
 

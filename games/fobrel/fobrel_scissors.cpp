@@ -3,7 +3,6 @@
 // finale and spreads the head's wings; "cong" is their flourish.
 #include <cmath>
 
-#include "frame/stop_registry.h"
 #include "games/fobrel/fobrel_art.h"
 #include "games/fobrel/fobrel_container.h"
 #include "runtime/library.h"
@@ -40,8 +39,7 @@ class FobrelScissors : public Clip {
 
  protected:
   void onFirstFrame() {
-    if (!gameOrStop(*this)) return;
-    frame::registerForStop(*this);
+    registerOrStop(*this);
   }
 
   void onGattaiEnd() {

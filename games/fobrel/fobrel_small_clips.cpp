@@ -14,10 +14,6 @@ namespace yt::fobrel {
 
 namespace {
 
-void registerIfLive(Clip& c) {
-  if (fobrelGame(c)) frame::registerForStop(c);
-}
-
 // What a loop or still clip draws, as a function of its frame.
 enum class Art { Cloud, Grass, Flag, Butterfly, Antenna, Sparkle, Bow, Sign, Trail };
 
@@ -104,7 +100,7 @@ class LoopClip : public Clip {
 
  protected:
   void onFirstFrame() {
-    registerIfLive(*this);
+    frame::registerForStop(*this);
     if (!has("home_x")) set("home_x", x());
   }
   void frameChanged() override { drawArt(*this, A, currentFrame()); }
@@ -133,7 +129,7 @@ class StillClip : public Clip {
   }
 
  protected:
-  void onFirstFrame() { registerIfLive(*this); }
+  void onFirstFrame() { frame::registerForStop(*this); }
   void frameChanged() override { drawArt(*this, A, currentFrame()); }
 };
 
