@@ -1,5 +1,6 @@
 #include "frame/footer_buttons.h"
 
+#include "frame/click_listener.h"
 #include "frame/game_container.h"
 #include "frame/layout.h"
 #include "frame/live_game.h"
@@ -105,17 +106,10 @@ Timeline RetryButton::buildTimeline(const GameParams&) {
   return t;
 }
 
-void RetryButton::onListen() {
-  Clip* btn = child("retry_btn");
-  if (!btn) return;
-  std::weak_ptr<Clip> self = weak_from_this();
-  btn->addListener(PointerEvent::Click, "click_F", [self] {
-    if (auto c = self.lock()) static_cast<RetryButton&>(*c).click_F();
-  });
-}
+void RetryButton::onListen() { listenForClick(*this, "retry_btn", &RetryButton::click_F); }
 
 void RetryButton::onOff() {
-  if (Clip* btn = child("retry_btn")) btn->removeListener(PointerEvent::Click, "click_F");
+  stopListening(*this, "retry_btn");
   gotoAndStop("off_stay");
 }
 
@@ -179,30 +173,16 @@ Timeline SkipButton::buildTimeline(const GameParams&) {
 
 void SkipButton::onOff() {}
 
-void SkipButton::onOn() {
-  Clip* btn = child("skip_btn");
-  if (!btn) return;
-  std::weak_ptr<Clip> self = weak_from_this();
-  btn->addListener(PointerEvent::Click, "click_F", [self] {
-    if (auto c = self.lock()) static_cast<SkipButton&>(*c).click_skip_F();
-  });
-}
+void SkipButton::onOn() { listenForClick(*this, "skip_btn", &SkipButton::click_skip_F); }
 
-void SkipButton::onPush() {
-  Clip* btn = child("skip_push_btn");
-  if (!btn) return;
-  std::weak_ptr<Clip> self = weak_from_this();
-  btn->addListener(PointerEvent::Click, "click_F", [self] {
-    if (auto c = self.lock()) static_cast<SkipButton&>(*c).click_skip_push_F();
-  });
-}
+void SkipButton::onPush() { listenForClick(*this, "skip_push_btn", &SkipButton::click_skip_push_F); }
 
 void SkipButton::click_skip_F() {
   GameContainer* g = liveGame(*this);
   if (!g) return;
   g->se_F("f_push");
   stage().setFrameRate(g->fps_fff);
-  if (Clip* btn = child("skip_btn")) btn->removeListener(PointerEvent::Click, "click_F");
+  stopListening(*this, "skip_btn");
   gotoAndStop("on_push");
 }
 
@@ -211,7 +191,7 @@ void SkipButton::click_skip_push_F() {
   if (!g) return;
   g->se_F("f_push");
   stage().setFrameRate(g->fps_org);
-  if (Clip* btn = child("skip_push_btn")) btn->removeListener(PointerEvent::Click, "click_F");
+  stopListening(*this, "skip_push_btn");
   gotoAndStop("on");
 }
 

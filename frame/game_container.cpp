@@ -126,6 +126,7 @@ void GameContainer::shoki_settei_F() {
 }
 
 void GameContainer::se_F(const std::string& label) {
+  lastEffect_ = label;
   app::AppRoot* root = app::AppRoot::get();
   Clip* stageClip = s_se();
   if (root && root->se_on && stageClip) stageClip->gotoAndPlay(label);
@@ -154,12 +155,13 @@ void GameContainer::skip_off_F() {
   fps_i = fps_org;
 }
 
-void GameContainer::dupli(double x, double y, const std::string& name) {
+void GameContainer::dupli(double x, double y, const std::string& name, const std::string& owner) {
   app::AppRoot* root = app::AppRoot::get();
   if (!root) return;
   ClipPtr effect = createClip(params_.levelUp.effectClass);
   if (auto* e = dynamic_cast<LevelUpEffect*>(effect.get())) e->bindTo(*this);
   effect->setName(name.empty() ? "lv_up" : name);
+  if (!owner.empty()) effect->set("shozoku", owner);
   effect->setPosition(x, y);
   root->addChild(effect);
 }

@@ -99,13 +99,20 @@ class GameContainer : public app::Screen {
   void all_mc_stop_F();
   void skip_off_F();
   void shoki_settei_F();
-  // Creates the game's level-up effect on the root, topmost, at stage x, y;
-  // `name` becomes its instance name ("lv_up" when empty).
-  void dupli(double x, double y, const std::string& name = "");
+  // Creates the game's level-up effect on the root, topmost, at stage x, y.
+  // `name` becomes its instance name ("lv_up" when empty); a non-empty
+  // `owner` (the marker's first letter, in the games that pass it) goes
+  // into its member `shozoku`.
+  void dupli(double x, double y, const std::string& name = "", const std::string& owner = "");
   virtual void BGM_change_F();
   void save_F(const std::string& member, const std::string& key, const Value& value);
   void shoki_F(const std::string& member, const std::string& key, const Value& value);
   virtual void shoki_all_F();
+
+  // The effect label last asked for through se_F, played or not (the tray
+  // shows its verdict by it, also with effects switched off).
+  const std::string& lastEffect() const { return lastEffect_; }
+  void clearLastEffect() { lastEffect_.clear(); }
 
   // The store held under a member name ("S_iroiro"), or nullptr.
   Store* store(const std::string& member) const;
@@ -136,6 +143,7 @@ class GameContainer : public app::Screen {
   const GameParams& params_;
   std::map<std::string, Store*> stores_;
   uint64_t gameSerial_ = 0;
+  std::string lastEffect_;
 };
 
 }  // namespace yt::frame

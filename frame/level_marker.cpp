@@ -48,7 +48,7 @@ void LevelMarker::onShown() {
     if (!(p.maxGuard && lv == Value("MAX"))) g->setLevel(n, lv.toNumber() + 1);
   }
   Point at = parent() ? parent()->localToStage({x(), y()}) : Point{x(), y()};
-  g->dupli(at.x, at.y, p.passFirstLetter ? own.substr(0, 1) : own);
+  g->dupli(at.x, at.y, own, p.passFirstLetter ? own.substr(0, 1) : "");
 }
 
 }  // namespace yt::frame

@@ -44,6 +44,7 @@ Timeline LevelUpEffect::buildTimeline(const GameParams& p) {
 }
 
 void LevelUpEffect::bindTo(GameContainer& game) {
+  madeByDupli_ = true;
   owner_ = game.weak_from_this();
   serial_ = game.gameSerial();
 }
@@ -56,8 +57,14 @@ GameContainer* LevelUpEffect::ownGame() const {
   return g->gameSerial() == serial_ ? g : nullptr;
 }
 
+bool LevelUpEffect::isMarkerCopy() const {
+  // What dupli made is never the copy, whatever the marker's name: an effect
+  // of a marker named "b…" still sounds and removes itself.
+  return !madeByDupli_ && !name().empty() && name()[0] == 'b';
+}
+
 void LevelUpEffect::onFirstFrame() {
-  if (!name().empty() && name()[0] == 'b') {
+  if (isMarkerCopy()) {
     // The copy inside a marker: hidden, it rests at frame 6 for good.
     setVisible(false);
     play();
@@ -80,7 +87,7 @@ void LevelUpEffect::onRemoval() { removeFromParent(); }
 
 void LevelUpEffect::frameChanged() {
   const int f = currentFrame();
-  if (f < kOn || (!name().empty() && name()[0] == 'b')) {
+  if (f < kOn || isMarkerCopy()) {
     setVisible(false);
     return;
   }

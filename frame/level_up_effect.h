@@ -2,9 +2,9 @@
 // and the later games' ones: one class per game, registered under the row's
 // levelUp.effectClass, created by the container's dupli() on the root,
 // topmost.
-// Timeline: frame 1 (a copy named "b…" hides and rests at frame 6; else
-// "on", frame 7), frame 12 the sound frame, removalFrame removes it from the
-// root; "stay" (frame 6) is where it rests.
+// Timeline: frame 1 (a layout copy named "b…", not made by dupli, hides and
+// rests at frame 6; else "on", frame 7), frame 12 the sound frame,
+// removalFrame removes it from the root; "stay" (frame 6) is where it rests.
 // At the sound frame it acts only when the root still shows the container
 // that made it AND that container is still in the game start that made it
 // (its game-start serial): an effect made before a retry or a return to the
@@ -37,6 +37,8 @@ class LevelUpEffect : public Clip {
   static Timeline buildTimeline(const GameParams& p);
 
  protected:
+  // The layout copy inside a marker: named "b…" and not made by dupli.
+  bool isMarkerCopy() const;
   LevelUpEffect(const GameParams& params, const Timeline& timeline);
   void onFirstFrame();
   void onSoundFrame();
@@ -47,6 +49,7 @@ class LevelUpEffect : public Clip {
   const GameParams& params_;
   std::weak_ptr<Clip> owner_;
   uint64_t serial_ = 0;
+  bool madeByDupli_ = false;
 };
 
 }  // namespace yt::frame

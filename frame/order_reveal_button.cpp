@@ -1,5 +1,6 @@
 #include "frame/order_reveal_button.h"
 
+#include "frame/click_listener.h"
 #include "frame/game_container.h"
 #include "frame/layout.h"
 #include "frame/live_game.h"
@@ -39,14 +40,7 @@ void OrderRevealButton::onFirstFrame() {
   if (liveGame(*this)) gotoAndStop("stay");
 }
 
-void OrderRevealButton::onStay() {
-  Clip* btn = child("junban_btn");
-  if (!btn) return;
-  std::weak_ptr<Clip> self = weak_from_this();
-  btn->addListener(PointerEvent::Click, "click_F", [self] {
-    if (auto c = self.lock()) static_cast<OrderRevealButton&>(*c).click_F();
-  });
-}
+void OrderRevealButton::onStay() { listenForClick(*this, "junban_btn", &OrderRevealButton::click_F); }
 
 void OrderRevealButton::click_F() {
   GameContainer* g = liveGame(*this);
@@ -57,7 +51,7 @@ void OrderRevealButton::click_F() {
     if (Clip* text = panel ? panel->child("junban_txt") : nullptr) text->setAlpha(1);
   }
   // One use per showing.
-  if (Clip* btn = child("junban_btn")) btn->removeListener(PointerEvent::Click, "click_F");
+  stopListening(*this, "junban_btn");
   gotoAndStop("stay");
 }
 

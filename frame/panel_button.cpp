@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/click_listener.h"
 #include "frame/game_container.h"
 #include "frame/layout.h"
 #include "frame/live_game.h"
@@ -50,8 +51,15 @@ class PanelMaxMark : public Clip {
 };
 RegisterClip<PanelMaxMark> regMax("PANEL_MAX");
 
-std::weak_ptr<PanelButton> weakOf(PanelButton& b) {
-  return std::static_pointer_cast<PanelButton>(b.shared_from_this());
+// Where the item's disc stands on a panel's face.
+struct Disc {
+  double cx, cy, r;
+  bool tall;  // a one-row tray's high panels
+};
+Disc discOf(const Rect& box) {
+  bool tall = box.h > 90;
+  double r = std::min(box.w, box.h) * (tall ? 0.28 : 0.22);
+  return {box.w / 2, tall ? box.h * 0.48 : box.h * 0.5, r, tall};
 }
 
 }  // namespace
@@ -102,7 +110,10 @@ void PanelButton::build() {
   face->setMouseChildren(false);
   ClipPtr mark = createClip("PANEL_MAX");
   mark->setName("p");
-  mark->setPosition(box.w - 12, 14);
+  // A badge on the item's disc, clear of the order number and the level.
+  Disc disc = discOf(box);
+  mark->setPosition(disc.cx + disc.r * 0.8, disc.cy - disc.r * 0.8);
+  mark->setScale(disc.tall ? 1.0 : 0.75);
   face->addChild(mark);
   addChild(face);
 
@@ -136,18 +147,10 @@ void PanelButton::onRevealEnd() {
 }
 
 void PanelButton::onStay() {
-  if (!liveGame(*this)) return;
-  Clip* btn = child("p_btn");
-  if (!btn) return;
-  std::weak_ptr<PanelButton> self = weakOf(*this);
-  btn->addListener(PointerEvent::Click, "click_F", [self] {
-    if (auto b = self.lock()) b->click_F();
-  });
+  if (liveGame(*this)) listenForClick(*this, "p_btn", &PanelButton::click_F);
 }
 
-void PanelButton::onLocked() {
-  if (Clip* btn = child("p_btn")) btn->removeListener(PointerEvent::Click, "click_F");
-}
+void PanelButton::onLocked() { stopListening(*this, "p_btn"); }
 
 // "go" is entered by a jump from "on_stay" that skips the locking frame, so
 // it stops listening itself: a placed panel ignores taps.
@@ -232,12 +235,11 @@ void PanelButton::frameChanged() {
   if (face && n > 0 && face->shapes().empty()) {
     Color color = n <= static_cast<int>(params_.itemColors.size()) ? params_.itemColors[n - 1]
                                                                     : rgb(0x7aa6c2);
-    bool tall = box.h > 90;
-    double r = std::min(box.w, box.h) * (tall ? 0.28 : 0.22);
-    double cy = tall ? box.h * 0.48 : box.h * 0.5;
-    face->setShapes({Shape::circle(box.w / 2, cy, r, color, layout::kInk, 2)});
+    Disc disc = discOf(box);
+    face->setShapes({Shape::circle(disc.cx, disc.cy, disc.r, color, layout::kInk, 2)});
     if (n <= static_cast<int>(params_.itemNames.size())) {
-      auto caption = layout::makeText("caption", 0, cy + r + 1, box.w, tall ? 11 : 9, layout::kInk);
+      auto caption = layout::makeText("caption", 0, disc.cy + disc.r + 1, box.w,
+                                      disc.tall ? 11 : 9, layout::kInk);
       caption->setText(params_.itemNames[n - 1]);  // set before it is shown: no trace
       face->addChild(caption);
     }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/click_listener.h"
 #include "frame/game_container.h"
 #include "frame/layout.h"
 #include "frame/live_game.h"
 #include "frame/stop_registry.h"
 #include "frame/timeline_cache.h"
+#include "frame/verdict_badge.h"
 #include "runtime/library.h"
 #include "runtime/random.h"
 
@@ -74,11 +76,7 @@ Timeline PanelTray::buildTimeline(const GameParams& p) {
 }
 
 void PanelTray::onRegister() {
-  if (params_.tray.waitsForOpening) {
-    if (Clip* skip = child("skip_btn")) {
-      skip->addListener(PointerEvent::Click, "click_F", [this] { onSkipOpening(); });
-    }
-  }
+  if (params_.tray.waitsForOpening) listenForClick(*this, "skip_btn", &PanelTray::onSkipOpening);
   if (params_.tray.registers) registerForStop(*this);
   if (params_.tray.waitsForOpening) stop();
 }
@@ -86,7 +84,7 @@ void PanelTray::onRegister() {
 void PanelTray::onSkipOpening() {
   GameContainer* g = liveGame(*this);
   if (!g) return;
-  if (Clip* skip = child("skip_btn")) skip->removeListener(PointerEvent::Click, "click_F");
+  stopListening(*this, "skip_btn");
   // The flag goes up before the scene skips, so the scene's end of the
   // opening always finds it raised.
   g->skip_on = true;
@@ -171,11 +169,13 @@ void PanelTray::levelSumVerdict(PanelTray& tray, GameContainer& g) {
 
 void PanelTray::judge(GameContainer& g) {
   const TrayParams& f = params_.tray;
+  g.clearLastEffect();
   if (f.verdict) {
     f.verdict(*this, g);
   } else {
     levelSumVerdict(*this, g);
   }
+  showVerdict(g, g.lastEffect());
   if (f.afterVerdict) f.afterVerdict(*this, g);
   if (Clip* retry = g.footer() ? g.footer()->child("retry") : nullptr) retry->gotoAndPlay(f.retryAtEnd);
   g.game_owari = true;

@@ -12,6 +12,7 @@
 //   "on" (3), `reveal`, `loop`   one panel per pass
 //   `ready`          bgm_F(firstMusic), retry "on", panels "on_stay", stop
 //   "finish", `rollCallStart`, "be", `rollCall`   roll-call, then verdict
+//                    (its sound, and its badge in the footer: verdict_badge.h)
 // Children: `p1`…`pN` (PANEL_BUTTON), `junban_saihyouzi`
 // (ORDER_REVEAL_BUTTON), WINTAM's `skip_btn`.
 #pragma once

@@ -389,8 +389,23 @@ TEST_F(FrameGame, VerdictBoundariesOfTheLevelSum) {
           << "a panel never placed shows no order number";
     }
     EXPECT_EQ(labelOf("vorn.footer.retry"), "tenmetsu");
+    // The verdict is on screen too, beside the blinking retry button.
+    const char* badge = !c.sound ? "<none>" : std::string(c.sound) == "braboo" ? "BRAVO!" : "BOO...";
+    EXPECT_EQ(textOf("vorn.footer.verdict.label"), badge);
     tap("vorn.footer.retry.retry_btn");
+    EXPECT_EQ(at("vorn.footer.verdict"), nullptr) << "the new game shows no verdict";
   }
+}
+
+TEST_F(FrameGame, VerdictIsShownWithEffectsOff) {
+  app::AppRoot::get()->se_on = false;
+  waitDealt();
+  FixtureContainer* g = game();
+  for (int i = 1; i <= 4; ++i) g->setLevel(i, 4);
+  at("vorn.panel")->gotoAndPlay("finish");
+  ASSERT_TRUE(tickUntil([&] { return g->game_owari; }));
+  EXPECT_EQ(count("se vorn.s_se braboo"), 0);
+  EXPECT_EQ(textOf("vorn.footer.verdict.label"), "BRAVO!");
 }
 
 TEST(PanelOrderText, TwoDigitsFromOneToTen) {
@@ -482,6 +497,23 @@ TEST_F(FrameGame, MarkerRaisesItsLevelAndShowsAnEffectOnTheRoot) {
   ASSERT_TRUE(tickUntil([&] { return at("m1") == nullptr; }));
   EXPECT_EQ(g->lvl_count, 1);
   EXPECT_EQ(count("se vorn.s_se lv_up"), 1);
+}
+
+TEST_F(FrameGame, MarkerNamedLikeNoLevelOnlyShowsItsEffect) {
+  // A name beginning with "b" is no level; its effect is no hidden copy
+  // either: it sounds and removes itself like any other.
+  waitDealt();
+  FixtureContainer* g = game();
+  ClipPtr marker = createClip("LEVELUP");
+  marker->setName("b2");
+  marker->setPosition(30, 40);
+  at("vorn.all.p1")->addChild(marker);
+  ASSERT_TRUE(tickUntil([&] { return at("b2") != nullptr; }, 5));
+  EXPECT_TRUE(at("b2")->isPlaying());
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(g->level(i), Value(1));
+  ASSERT_TRUE(tickUntil([&] { return at("b2") == nullptr; }, 40)) << "it removes itself";
+  EXPECT_EQ(count("se vorn.s_se lv_up"), 1);
+  EXPECT_EQ(g->lvl_count, 1);
 }
 
 TEST_F(FrameGame, MarkerLeavesALevelAtMax) {
