@@ -26,6 +26,7 @@
 #include "runtime/stage.h"
 #include "runtime/store.h"
 #include "runtime/trace.h"
+#include "tests/support/app_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace yt;
@@ -33,17 +34,7 @@ using yt::app::AppRoot;
 
 namespace {
 
-// Collects trace lines as "KIND DETAILS".
-class TraceLog {
- public:
-  TraceLog() {
-    trace::setSink([this](const std::string& kind, const std::string& details) {
-      lines.push_back(details.empty() ? kind : kind + " " + details);
-    });
-  }
-  ~TraceLog() { trace::setSink({}); }
-  std::vector<std::string> lines;
-};
+using test::TraceLog;
 
 // Records what the sound stages ask of the mixer.
 class RecordingSound : public SoundDevice {
@@ -54,56 +45,22 @@ class RecordingSound : public SoundDevice {
   std::vector<std::string> log;
 };
 
-Point centreOf(const Clip& c) {
-  Rect b = c.bounds();
-  return {b.x + b.w / 2, b.y + b.h / 2};
-}
+using test::centreOf;
 
-class AppShell : public ::testing::Test {
+class AppShell : public test::ConfiguredAppFixture {
  protected:
-  void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / ("yattsu_app_shell_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    app::configure({.seed = 1, .dataDir = dir.string(), .lang = "en"});
-  }
-  void TearDown() override {
-    app::quit();
-    setSoundDevice(nullptr);
-    app::configure({.seed = 1, .dataDir = "", .lang = ""});
-    fs::remove_all(dir);
-  }
-
-  // Writes values into the store "iroiro" as an earlier run would have left them.
-  void storeBeforeStart(const std::string& key, const Value& v) {
-    Store& s = Store::open("iroiro");
-    s.set(key, v);
-    s.flush();
-    Store::closeAll();
-  }
+  AppShell() : ConfiguredAppFixture("yattsu_app_shell") {}
+  void afterQuit() override { setSoundDevice(nullptr); }
 
   AppRoot& root() {
     AppRoot* r = AppRoot::get();
     EXPECT_NE(r, nullptr);
     return *r;
   }
-  Clip& at(const std::string& path) {
-    Clip* c = stage().root()->find(path);
-    if (!c) throw std::runtime_error("no clip at " + path);
-    return *c;
-  }
-  // A finger's tap at the clip's centre: what the hit test finds gets it.
-  void tap(const std::string& path) {
-    Point p = centreOf(at(path));
-    stage().pointerDown(p);
-    stage().pointerUp(p);
-  }
   void press(const std::string& path) {
     Point p = centreOf(at(path));
     stage().pointerDown(p);
   }
-  Value stored(const std::string& key) { return Store::open("iroiro").get(key); }
-
-  fs::path dir;
 };
 
 TEST_F(AppShell, StartUpSetsTheStageAndRestsOnTheSilentTitle) {

@@ -2,11 +2,9 @@
 // loop phase and its shadow, the game flags after a retry, the blink
 // windows, the banner's letters, the jet puffs).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "runtime/library.h"
 #include "runtime/stage.h"
 #include "runtime/trace.h"
+#include "tests/support/app_fixture.h"
 
 namespace yt {
 namespace {
@@ -49,55 +48,21 @@ TEST(FobrelLoopPhase, LevelFourLaysSixtyNineFramesOntoSixty) {
   }
 }
 
-class FobrelGame : public ::testing::Test {
+class FobrelGame : public test::AppFixture {
  protected:
+  FobrelGame() : AppFixture("yt_fobrel_test") {}
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("yt_fobrel_test_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    app::configure({1, dir_.string(), "en"});
-    trace::setSink([this](const std::string& kind, const std::string& details) {
-      events.push_back(details.empty() ? kind : kind + " " + details);
-    });
-    app::start();
+    AppFixture::SetUp();
     app::AppRoot::get()->gotoAndStop("fobrel");
-  }
-  void TearDown() override {
-    trace::setSink({});
-    app::quit();
-    std::filesystem::remove_all(dir_);
   }
 
   FobrelContainer* game() const {
     auto* root = app::AppRoot::get();
     return root ? dynamic_cast<FobrelContainer*>(root->vorn()) : nullptr;
   }
-  Clip* at(const std::string& path) const { return stage().root()->find(path); }
   int frameOf(const std::string& path) const {
     Clip* c = at(path);
     return c ? c->currentFrame() : -1;
-  }
-  std::string labelOf(const std::string& path) const {
-    Clip* c = at(path);
-    return c ? c->currentLabel() : "<none>";
-  }
-  void tick(int n = 1) {
-    for (int i = 0; i < n; ++i) stage().tick();
-  }
-  bool tickUntil(const std::function<bool()>& done, int within = 5000) {
-    for (int i = 0; i < within; ++i) {
-      if (done()) return true;
-      stage().tick();
-    }
-    return done();
-  }
-  void tap(const std::string& path) {
-    Clip* c = at(path);
-    ASSERT_NE(c, nullptr) << path;
-    Rect b = c->bounds();
-    Point p{b.x + b.w / 2, b.y + b.h / 2};
-    stage().pointerDown(p);
-    stage().pointerUp(p);
   }
   // Waits until panel n listens, then taps it.
   void place(int n) {
@@ -110,11 +75,6 @@ class FobrelGame : public ::testing::Test {
     tick();
     ASSERT_TRUE(tickUntil([&] { return game() && game()->vorn_chu == 0; }));
   }
-
-  std::vector<std::string> events;
-
- private:
-  std::filesystem::path dir_;
 };
 
 // Item 3 and its shadow start every stage on the same frame and stop

@@ -1,7 +1,6 @@
 // The order-puzzle frame, driven through a four-panel fixture game
 // (tests/frame_fixture) shown as the root's `vorn`.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "runtime/stage.h"
 #include "runtime/trace.h"
 #include "tests/frame_fixture/fixture_game.h"
+#include "tests/support/app_fixture.h"
 
 namespace yt {
 namespace {
@@ -27,14 +27,7 @@ namespace {
 using fixture::FixtureContainer;
 using fixture::itemLog;
 
-std::filesystem::path freshDataDir() {
-  static int n = 0;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("yt_frame_test_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+std::filesystem::path freshDataDir() { return test::freshDataDir("yt_frame_test"); }
 
 // Shows the fixture game as the root's `vorn`, as the root does for a game
 // label: the title leaves, the container arrives, the app footer shows "game".
@@ -57,24 +50,15 @@ void leaveToTitle() {
   if (Clip* footer = root->child("footer")) footer->gotoAndStop("title_gamen");
 }
 
-class FrameGame : public ::testing::Test {
+class FrameGame : public test::AppFixture {
  protected:
+  FrameGame() : AppFixture("yt_frame_test") {}
   void SetUp() override {
-    dir_ = freshDataDir();
-    app::configure({1, dir_.string(), "en"});
-    trace::setSink([this](const std::string& kind, const std::string& details) {
-      events.push_back(details.empty() ? kind : kind + " " + details);
-    });
-    app::start();
+    AppFixture::SetUp();
     showFixture(containerClass());
     itemLog().clear();
   }
   virtual std::string containerClass() const { return "FXT_CONTAINER"; }
-  void TearDown() override {
-    trace::setSink({});
-    app::quit();
-    std::filesystem::remove_all(dir_);
-  }
 
   FixtureContainer* game() const {
     auto* root = app::AppRoot::get();
@@ -84,36 +68,12 @@ class FrameGame : public ::testing::Test {
     auto* root = app::AppRoot::get();
     return root ? dynamic_cast<frame::GameContainer*>(root->vorn()) : nullptr;
   }
-  Clip* at(const std::string& path) const {
-    Clip* root = stage().root();
-    return root ? root->find(path) : nullptr;
-  }
-  std::string labelOf(const std::string& path) const {
-    Clip* c = at(path);
-    return c ? c->currentLabel() : "<none>";
-  }
   std::string textOf(const std::string& path) const {
     auto* t = dynamic_cast<TextField*>(at(path));
     return t ? t->text() : "<none>";
   }
-  void tick(int n = 1) {
-    for (int i = 0; i < n; ++i) stage().tick();
-  }
   bool tickUntil(const std::function<bool()>& done, int within = 3000) {
-    for (int i = 0; i < within; ++i) {
-      if (done()) return true;
-      stage().tick();
-    }
-    return done();
-  }
-  // A finger on the clip's centre: the hit test decides who gets it.
-  void tap(const std::string& path) {
-    Clip* c = at(path);
-    ASSERT_NE(c, nullptr) << path;
-    Rect b = c->bounds();
-    Point p{b.x + b.w / 2, b.y + b.h / 2};
-    stage().pointerDown(p);
-    stage().pointerUp(p);
+    return AppFixture::tickUntil(done, within);
   }
   void waitDealt() {
     ASSERT_TRUE(tickUntil([&] {
@@ -139,11 +99,6 @@ class FrameGame : public ::testing::Test {
     }
     return -1;
   }
-
-  std::vector<std::string> events;
-
- private:
-  std::filesystem::path dir_;
 };
 
 // --- the deal ------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "games/lispet/lispet_container.h"
 #include "runtime/stage.h"
 #include "runtime/store.h"
+#include "tests/support/app_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace yt;
@@ -27,38 +28,11 @@ using yt::lispet::LispetContainer;
 
 namespace {
 
-class Lispet : public ::testing::Test {
+class Lispet : public test::ConfiguredAppFixture {
  protected:
-  void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / ("yattsu_lispet_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    app::configure({.seed = 1, .dataDir = dir.string(), .lang = "en"});
-  }
-  void TearDown() override {
-    app::quit();
-    app::configure({.seed = 1, .dataDir = "", .lang = ""});
-    fs::remove_all(dir);
-  }
+  Lispet() : ConfiguredAppFixture("yattsu_lispet") {}
 
-  void storeBeforeStart(const std::string& key, const Value& v) {
-    Store& s = Store::open("iroiro");
-    s.set(key, v);
-    s.flush();
-    Store::closeAll();
-  }
-
-  Clip* find(const std::string& path) { return stage().root()->find(path); }
-  Clip& at(const std::string& path) {
-    Clip* c = find(path);
-    if (!c) throw std::runtime_error("no clip at " + path);
-    return *c;
-  }
-  void tap(const std::string& path) {
-    Rect b = at(path).bounds();
-    Point p{b.x + b.w / 2, b.y + b.h / 2};
-    stage().pointerDown(p);
-    stage().pointerUp(p);
-  }
+  Clip* find(const std::string& path) { return test::findClip(path); }
   // Runs frames until `done` holds; fails after `limit` frames.
   void runUntil(const std::function<bool()>& done, int limit = 5000) {
     for (int i = 0; i < limit && !done(); ++i) stage().tick();
@@ -87,10 +61,6 @@ class Lispet : public ::testing::Test {
   void placeInOrder(std::initializer_list<int> order) {
     for (int n : order) place(n);
   }
-
-  Value stored(const std::string& key) { return Store::open("iroiro").get(key); }
-
-  fs::path dir;
 };
 
 TEST_F(Lispet, FreshStoreHoldsItsDefaultsAndAFalseHowToFlagForMarvet) {

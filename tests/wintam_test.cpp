@@ -3,10 +3,8 @@
 // the bar still rises, the bed's level badge after the final check, the
 // chimney's smoke).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,57 +17,24 @@
 #include "runtime/library.h"
 #include "runtime/stage.h"
 #include "runtime/trace.h"
+#include "tests/support/app_fixture.h"
 
 namespace yt {
 namespace {
 
 using wintam::WintamContainer;
 
-class WintamGame : public ::testing::Test {
+class WintamGame : public test::AppFixture {
  protected:
+  WintamGame() : AppFixture("yt_wintam_test") {}
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("yt_wintam_test_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    app::configure({1, dir_.string(), "en"});
-    trace::setSink([this](const std::string& kind, const std::string& details) {
-      events.push_back(details.empty() ? kind : kind + " " + details);
-    });
-    app::start();
+    AppFixture::SetUp();
     app::AppRoot::get()->gotoAndStop("wintam");
-  }
-  void TearDown() override {
-    trace::setSink({});
-    app::quit();
-    std::filesystem::remove_all(dir_);
   }
 
   WintamContainer* game() const {
     auto* root = app::AppRoot::get();
     return root ? dynamic_cast<WintamContainer*>(root->vorn()) : nullptr;
-  }
-  Clip* at(const std::string& path) const { return stage().root()->find(path); }
-  std::string labelOf(const std::string& path) const {
-    Clip* c = at(path);
-    return c ? c->currentLabel() : "<none>";
-  }
-  void tick(int n = 1) {
-    for (int i = 0; i < n; ++i) stage().tick();
-  }
-  bool tickUntil(const std::function<bool()>& done, int within = 5000) {
-    for (int i = 0; i < within; ++i) {
-      if (done()) return true;
-      stage().tick();
-    }
-    return done();
-  }
-  void tap(const std::string& path) {
-    Clip* c = at(path);
-    ASSERT_NE(c, nullptr) << path;
-    Rect b = c->bounds();
-    Point p{b.x + b.w / 2, b.y + b.h / 2};
-    stage().pointerDown(p);
-    stage().pointerUp(p);
   }
   // Skips the opening and waits until every panel listens.
   void startPlaying() {
@@ -91,11 +56,6 @@ class WintamGame : public ::testing::Test {
       return game()->vorn_chu == 0;
     }));
   }
-
-  std::vector<std::string> events;
-
- private:
-  std::filesystem::path dir_;
 };
 
 // The fireplace-first order: by the fifth turn the fireplace, the ice pack

@@ -1,35 +1,10 @@
 #include "games/fobrel/fobrel_art.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "frame/layout.h"
 
 namespace yt::fobrel::art {
-
-Color withAlpha(Color c, double a) {
-  auto alpha = static_cast<uint32_t>(std::clamp(a, 0.0, 1.0) * 255.0 + 0.5);
-  return (c & 0x00FFFFFFu) | (alpha << 24);
-}
-
-Color mix(Color a, Color b, double k) {
-  k = std::clamp(k, 0.0, 1.0);
-  auto ch = [&](int shift) {
-    double x = ((a >> shift) & 0xFF) * (1 - k) + ((b >> shift) & 0xFF) * k;
-    return static_cast<uint32_t>(x + 0.5) << shift;
-  };
-  return ch(24) | ch(16) | ch(8) | ch(0);
-}
-
-double progress(int frame, int first, int last) {
-  if (last <= first) return frame >= last ? 1.0 : 0.0;
-  return std::clamp((frame - first) / double(last - first), 0.0, 1.0);
-}
-
-double lerp(double a, double b, double k) { return a + (b - a) * k; }
-Point lerp(Point a, Point b, double k) { return {lerp(a.x, b.x, k), lerp(a.y, b.y, k)}; }
-
-void add(std::vector<Shape>& out, const std::vector<Shape>& more) { out.insert(out.end(), more.begin(), more.end()); }
 
 Shape body(double cx, double cy, double rx, double ry, Color fill) {
   return Shape::ellipse({cx - rx, cy - ry, 2 * rx, 2 * ry}, fill, kInk, 2);
@@ -76,13 +51,7 @@ Shape mouth(double cx, double cy, double w, double smile) {
 }
 
 Shape star(double cx, double cy, double outer, double inner, int points, Color fill, double turn) {
-  std::vector<Point> p;
-  for (int i = 0; i < points * 2; ++i) {
-    double r = i % 2 == 0 ? outer : inner;
-    double a = -M_PI / 2 + turn + i * M_PI / points;
-    p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-  }
-  return Shape::polygon(std::move(p), fill, kInk, 1.5);
+  return yt::art::star(cx, cy, outer, inner, points, fill, kInk, 1.5, turn);
 }
 
 Shape heart(double cx, double cy, double s, Color fill) {

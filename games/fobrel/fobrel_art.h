@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/art.h"
 #include "runtime/clip.h"
 #include "runtime/geometry.h"
 #include "runtime/shape.h"
@@ -50,15 +51,12 @@ constexpr Point kItem6At{250, 232};
 // The enchu stands beside item 5 (in item 5's coordinates).
 constexpr Point kEnchuAt{-72, 28};
 
-Color withAlpha(Color c, double a);
-Color mix(Color a, Color b, double k);
-
-// Frames `first`..`last` as a 0..1 progress for `frame` (clamped).
-double progress(int frame, int first, int last);
-double lerp(double a, double b, double k);
-Point lerp(Point a, Point b, double k);
-
-void add(std::vector<Shape>& out, const std::vector<Shape>& more);
+// The shared colour, tween and shape helpers, under this scene's art.
+using yt::art::add;
+using yt::art::lerp;
+using yt::art::mix;
+using yt::art::progress;
+using yt::art::withAlpha;
 
 // A round creature body centred at cx, cy.
 Shape body(double cx, double cy, double rx, double ry, Color fill);
@@ -71,7 +69,7 @@ std::vector<Shape> closedEyes(double cx, double cy, double gap, double r);
 std::vector<Shape> angryEyes(double cx, double cy, double gap, double r);
 // A mouth: smile from -1 (frown) to 1 (grin).
 Shape mouth(double cx, double cy, double w, double smile);
-// A star with n points.
+// A star with n points, outlined in ink.
 Shape star(double cx, double cy, double outer, double inner, int points, Color fill, double turn = 0);
 Shape heart(double cx, double cy, double s, Color fill);
 

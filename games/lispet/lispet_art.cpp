@@ -8,32 +8,8 @@
 
 namespace yt::lispet::art {
 
-Color withAlpha(Color c, double a) {
-  auto alpha = static_cast<uint32_t>(std::clamp(a, 0.0, 1.0) * 255.0 + 0.5);
-  return (alpha << 24) | (c & 0x00FFFFFFu);
-}
-
-Color mix(Color a, Color b, double k) {
-  k = std::clamp(k, 0.0, 1.0);
-  auto ch = [&](int shift) {
-    double va = (a >> shift) & 0xFF, vb = (b >> shift) & 0xFF;
-    return static_cast<uint32_t>(va + (vb - va) * k + 0.5) << shift;
-  };
-  return 0xFF000000u | ch(16) | ch(8) | ch(0);
-}
-
-void add(std::vector<Shape>& out, const std::vector<Shape>& more) {
-  out.insert(out.end(), more.begin(), more.end());
-}
-
 Shape star(double cx, double cy, double r, Color fill, Color stroke, double sw) {
-  std::vector<Point> pts;
-  for (int i = 0; i < 10; ++i) {
-    double rad = i % 2 == 0 ? r : r * 0.45;
-    double a = -M_PI / 2 + i * M_PI / 5;
-    pts.push_back({cx + rad * std::cos(a), cy + rad * std::sin(a)});
-  }
-  return Shape::polygon(pts, fill, stroke, sw);
+  return yt::art::star(cx, cy, r, r * 0.45, 5, fill, stroke, sw);
 }
 
 std::vector<Shape> cloud(double cx, double cy, double w, Color fill) {
@@ -217,7 +193,7 @@ Point badge(int n) {
 }
 
 double share(int f, int first, int last) { return (f - first) / double(last - first); }
-double lerp(double a, double b, double k) { return a + (b - a) * std::clamp(k, 0.0, 1.0); }
-Point lerp(Point a, Point b, double k) { return {lerp(a.x, b.x, k), lerp(a.y, b.y, k)}; }
+double lerp(double a, double b, double k) { return yt::art::lerp(a, b, std::clamp(k, 0.0, 1.0)); }
+Point lerp(Point a, Point b, double k) { return yt::art::lerp(a, b, std::clamp(k, 0.0, 1.0)); }
 
 }  // namespace yt::lispet::art

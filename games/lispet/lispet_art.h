@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/art.h"
 #include "runtime/clip.h"
 #include "runtime/geometry.h"
 #include "runtime/shape.h"
@@ -36,9 +37,10 @@ constexpr Color kSkin = rgb(0xf3c69c);
 constexpr Color kSanta = rgb(0xd23a34);
 constexpr Color kUnlit = rgb(0x59606f);
 
-Color withAlpha(Color c, double a);
-Color mix(Color a, Color b, double k);
-void add(std::vector<Shape>& out, const std::vector<Shape>& more);
+// The shared colour and shape helpers, under this scene's art.
+using yt::art::add;
+using yt::art::mix;
+using yt::art::withAlpha;
 
 // A five-pointed star centred at cx, cy.
 Shape star(double cx, double cy, double r, Color fill, Color stroke = 0, double sw = 0);

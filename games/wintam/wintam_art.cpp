@@ -1,29 +1,8 @@
 #include "games/wintam/wintam_art.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/look.h"
 
 namespace yt::wintam::art {
-
-Color withAlpha(Color c, double a) {
-  auto alpha = static_cast<uint32_t>(std::clamp(a, 0.0, 1.0) * 255.0 + 0.5);
-  return (alpha << 24) | (c & 0x00FFFFFFu);
-}
-
-Color mix(Color a, Color b, double k) {
-  k = std::clamp(k, 0.0, 1.0);
-  auto ch = [&](int shift) {
-    double va = (a >> shift) & 0xFF, vb = (b >> shift) & 0xFF;
-    return static_cast<uint32_t>(va + (vb - va) * k + 0.5) << shift;
-  };
-  return 0xFF000000u | ch(16) | ch(8) | ch(0);
-}
-
-void add(std::vector<Shape>& out, const std::vector<Shape>& more) {
-  out.insert(out.end(), more.begin(), more.end());
-}
 
 std::vector<Shape> face(double cx, double cy, double r, Color skin, double smile) {
   std::vector<Shape> s;
@@ -55,11 +34,6 @@ void caption(Clip& parent, const std::string& text, double x, double y, double w
   style.bold = true;
   style.align = TextField::Align::Center;
   app::addText(parent, "caption", text, x - width / 2, y, width, style);
-}
-
-double progress(int frame, int first, int last) {
-  if (last <= first) return frame >= last ? 1.0 : 0.0;
-  return std::clamp(double(frame - first) / double(last - first), 0.0, 1.0);
 }
 
 }  // namespace yt::wintam::art

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/art.h"
 #include "runtime/clip.h"
 #include "runtime/shape.h"
 
@@ -34,9 +35,11 @@ constexpr Color kBlanket = rgb(0x8e6cc8);
 constexpr Color kQuilt = rgb(0xe8a0b4);
 constexpr Color kPillow = rgb(0xf4f0e6);
 
-// A colour with its alpha replaced (0 … 1).
-Color withAlpha(Color c, double a);
-Color mix(Color a, Color b, double k);
+// The shared colour, tween and shape helpers, under this scene's art.
+using yt::art::add;
+using yt::art::mix;
+using yt::art::progress;
+using yt::art::withAlpha;
 
 // A standing person centred on x with the feet at y; `h` is the height.
 std::vector<Shape> person(double x, double y, double h, Color clothes, Color skin);
@@ -45,15 +48,8 @@ std::vector<Shape> person(double x, double y, double h, Color clothes, Color ski
 std::vector<Shape> face(double cx, double cy, double r, Color skin, double smile);
 // A closed or open eye pair, mouth etc. are part of face().
 
-// Appends `more` to `out`.
-void add(std::vector<Shape>& out, const std::vector<Shape>& more);
-
 // A short caption under an item: a text field added while `parent` is built.
 void caption(Clip& parent, const std::string& text, double x, double y, double width,
              Color colour = kInk, double size = 13);
-
-// Frames `first`..`last` of a timeline as a 0..1 progress for `frame`
-// (clamped), for simple tweens in frameChanged().
-double progress(int frame, int first, int last);
 
 }  // namespace yt::wintam::art
