@@ -1,6 +1,7 @@
 // The app shell through its C++ API: start-up and the store "iroiro", the
 // title menu's buttons, the footer, the focus handlers, the screen contract
 // of every game label, and the yattsu command line.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -418,3 +420,36 @@ TEST(YattsuCommandLine, HelpAndHeadlessRuns) {
 }
 
 }  // namespace
+
+// The real program in a real window (under a virtual X server in CI): a short
+// script reaches the title, takes a snapshot that is not blank, and the
+// process exits 0.
+TEST(YattsuCommandLine, RunsAScriptInTheRealWindow) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  // SDL's software renderer: a virtual X server's OpenGL emulation leaks when
+  // it is unloaded, which the leak checker would report at the process's exit.
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  fs::path tmp = fs::path(::testing::TempDir()) / ("yattsu_window_" + std::to_string(getpid()));
+  fs::create_directories(tmp);
+  const fs::path png = tmp / "title.png";
+  std::ofstream(tmp / "title.script") << "until vorn.btn_fobrel exists\ntick 3\nsnapshot " << png.string() << "\n";
+  CliRun r = runYattsu("--script '" + (tmp / "title.script").string() + "' --seed 1 --lang en --data-dir '" +
+                       (tmp / "data").string() + "'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("screen title_gamen"), std::string::npos) << r.out;
+
+  cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+  ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+  std::set<uint32_t> colours;
+  const unsigned char* d = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < cairo_image_surface_get_height(s); y += 7) {
+    for (int x = 0; x < cairo_image_surface_get_width(s); x += 7) {
+      colours.insert(*reinterpret_cast<const uint32_t*>(d + y * stride + x * 4));
+    }
+  }
+  cairo_surface_destroy(s);
+  EXPECT_GT(colours.size(), 20u);  // a drawn title, not a blank frame
+  fs::remove_all(tmp);
+}
