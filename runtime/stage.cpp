@@ -63,7 +63,6 @@ void Stage::tick() {
     // Skip a clip that left the tree or was moved on by a go-to, which ran
     // the destination's script itself.
     if (clip->enterSerial_ != serial || !clip->onStage()) continue;
-    if (clip->started_ && clip->inScript_) continue;
     clip->runEntered();
   }
   runPendingFirstFrames();
