@@ -47,4 +47,6 @@ void registerMissingScreens() {
   }
 }
 
+bool isPlaceholder(const Clip& clip) { return dynamic_cast<const PlaceholderScreen*>(&clip) != nullptr; }
+
 }  // namespace yt::app

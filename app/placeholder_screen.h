@@ -3,10 +3,15 @@
 // screen contract so the shell works around it.
 #pragma once
 
+#include "runtime/clip.h"
+
 namespace yt::app {
 
 // Registers a placeholder for every game container class that no one has
 // registered, so a real container always wins when it is linked in.
 void registerMissingScreens();
+
+// Whether the clip is one of those stand-ins.
+bool isPlaceholder(const Clip& clip);
 
 }  // namespace yt::app

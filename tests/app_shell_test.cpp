@@ -21,6 +21,7 @@
 #include "app/app.h"
 #include "app/app_root.h"
 #include "app/games.h"
+#include "app/placeholder_screen.h"
 #include "runtime/library.h"
 #include "runtime/player/player.h"
 #include "runtime/settings.h"
@@ -348,7 +349,16 @@ TEST_F(AppShell, DecorationsLetTapsThrough) {
 
 TEST_F(AppShell, PlaceholdersStandInOnlyForUnregisteredContainers) {
   app::start();
-  for (const app::GameEntry& g : app::games()) EXPECT_TRUE(hasClipClass(g.container)) << g.container;
+  // Every game has a screen, and the built ones their own (others may join
+  // them: a game becoming real needs no change here).
+  const std::set<std::string> built = {"FOBREL", "WINTAM", "LISPET"};
+  for (const app::GameEntry& g : app::games()) {
+    ASSERT_TRUE(hasClipClass(g.container)) << g.container;
+    ClipPtr screen = createClip(g.container);
+    if (built.count(g.name)) {
+      EXPECT_FALSE(app::isPlaceholder(*screen)) << g.name << " shows a placeholder";
+    }
+  }
 }
 
 // The yattsu program's command line.

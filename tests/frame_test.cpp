@@ -20,6 +20,7 @@
 #include "runtime/trace.h"
 #include "tests/frame_fixture/fixture_game.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/trace_expect.h"
 
 namespace yt {
 namespace {
@@ -602,29 +603,22 @@ TEST(FramePlayer, ScriptedGameShowsTheRollCallAndVerdict) {
   app::quit();
   std::filesystem::remove_all(dir);
   ASSERT_EQ(rc, 0) << err.str();
-  const std::string trace = out.str();
-  // The lines that must appear, in this order.
-  const char* expected[] = {
-      "bgm Lv1",
-      "se vorn.s_se p_push",
-      "text vorn.panel.p3.junban_txt 01",
-      "se vorn.s_se shutsugen",
-      "text vorn.panel.p1.junban_txt 02",
-      "text vorn.panel.p4.junban_txt 03",
-      "text vorn.panel.p2.junban_txt 04",
-      "text vorn.panel.p1.lvl_txt Lvl.MAX",
-      "text vorn.panel.p2.lvl_txt Lvl.2",
-      "text vorn.panel.p3.lvl_txt Lvl.MAX",
-      "text vorn.panel.p4.lvl_txt Lvl.MAX",
-      "se vorn.s_se boo",
-  };
-  size_t pos = 0;
-  for (const char* line : expected) {
-    size_t found = trace.find(std::string(" ") + line + "\n", pos);
-    ASSERT_NE(found, std::string::npos) << "missing after offset " << pos << ": " << line << "\n"
-                                        << trace;
-    pos = found + 1;
-  }
+  // The roll call in tap order, then every level and the verdict.
+  const char* expected =
+      "bgm Lv1\n"
+      "se vorn.s_se p_push\n"
+      "text vorn.panel.p3.junban_txt 01\n"
+      "se vorn.s_se shutsugen\n"
+      "text vorn.panel.p1.junban_txt 02\n"
+      "text vorn.panel.p4.junban_txt 03\n"
+      "text vorn.panel.p2.junban_txt 04\n"
+      "text vorn.panel.p1.lvl_txt Lvl.MAX\n"
+      "text vorn.panel.p2.lvl_txt Lvl.2\n"
+      "text vorn.panel.p3.lvl_txt Lvl.MAX\n"
+      "text vorn.panel.p4.lvl_txt Lvl.MAX\n"
+      "se vorn.s_se boo\n";
+  std::string failure = expect::checkTrace(out.str(), expected);
+  EXPECT_TRUE(failure.empty()) << failure;
 }
 
 }  // namespace

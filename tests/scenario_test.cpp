@@ -1,23 +1,24 @@
 // Scenario tests: every tests/scenarios/<dir>/<name>.script is run through
-// the headless player in this process, and its trace must equal
-// <name>.trace beside it, byte for byte. Each scenario is its own test,
-// named <dir>_<name>.
+// the headless player in this process, and its trace is checked against
+// <name>.expect beside it (the lines that must and must not appear; see
+// tests/scenarios/README.md). The shell's short reviewed traces may instead
+// be kept whole in <name>.trace and are then compared byte for byte. Each
+// scenario is its own test, named <dir>_<name>.
 //
 // Each run starts from a fresh, empty data directory with --seed 1 and
 // --lang en. Comment lines at the top of a script may change that:
 //   # args: --lang ja --seed 7     (options as on the command line)
-//   # exit: 2                      (the player's expected exit status)
+//   # error: line 3: why           (the script must stop with this error
+//                                   line and the exit status 2)
 //
-// A trace is an assertion: write it by hand or check a recorded one line by
-// line before saving it. To record the missing ones, run the tests with
-// YATTSU_WRITE_TRACES=1; scenarios whose trace was written are reported as
-// skipped, and existing traces are never overwritten.
+// Nothing here writes an expectation: they are stated by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,10 +26,14 @@
 #include "app/app.h"
 #include "frontend/render/render.h"
 #include "runtime/player/player.h"
+#include "tests/support/trace_expect.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Scenarios whose whole trace may be kept and compared byte for byte.
+const fs::path kByteExactDir = "shell";
 
 struct Scenario {
   fs::path script;
@@ -48,15 +53,19 @@ std::string testName(const fs::path& script) {
   return name;
 }
 
-std::vector<Scenario> findScenarios() {
-  std::vector<Scenario> found;
+std::vector<fs::path> filesEndingIn(const std::string& extension) {
+  std::vector<fs::path> found;
   if (!fs::is_directory(YATTSU_SCENARIO_DIR)) return found;
   for (const auto& entry : fs::recursive_directory_iterator(YATTSU_SCENARIO_DIR)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".script") {
-      found.push_back({entry.path(), testName(entry.path())});
-    }
+    if (entry.is_regular_file() && entry.path().extension() == extension) found.push_back(entry.path());
   }
-  std::sort(found.begin(), found.end(), [](const Scenario& a, const Scenario& b) { return a.name < b.name; });
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::vector<Scenario> findScenarios() {
+  std::vector<Scenario> found;
+  for (const fs::path& p : filesEndingIn(".script")) found.push_back({p, testName(p)});
   return found;
 }
 
@@ -69,11 +78,11 @@ std::string readFile(const fs::path& p) {
 
 struct Directives {
   yt::app::Options options;
-  int exitStatus = 0;
-  std::string error;  // set when a directive cannot be read
+  std::string errorLine;  // the "error: line L: why" the script must stop with
+  std::string problem;    // set when a directive cannot be read
 };
 
-// Reads the "# args:" and "# exit:" lines among the comments the script
+// Reads the "# args:" and "# error:" lines among the comments the script
 // opens with.
 Directives readDirectives(const std::string& script) {
   Directives d;
@@ -90,22 +99,34 @@ Directives readDirectives(const std::string& script) {
       for (std::string opt; words >> opt;) {
         std::string value;
         if (!(words >> value)) {
-          d.error = "option " + opt + " without a value";
+          d.problem = "option " + opt + " without a value";
         } else if (opt == "--lang") {
           d.options.lang = value;
         } else if (opt == "--seed") {
           char* end = nullptr;
           d.options.seed = std::strtoull(value.c_str(), &end, 10);
-          if (value.empty() || *end != '\0') d.error = "bad seed in '# args:': " + value;
+          if (value.empty() || *end != '\0') d.problem = "bad seed in '# args:': " + value;
         } else {
-          d.error = "unknown option in '# args:': " + opt;
+          d.problem = "unknown option in '# args:': " + opt;
         }
       }
+    } else if (word == "error:") {
+      d.errorLine = line.substr(line.find("error:"));
     } else if (word == "exit:") {
-      words >> d.exitStatus;
+      d.problem = "'# exit:' is gone: state the error line with '# error: line L: why'";
     }
   }
   return d;
+}
+
+// The "error: ..." line on standard error, or "" when there is none.
+std::string errorLineOf(const std::string& err) {
+  std::istringstream lines(err);
+  std::string found;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("error: ", 0) == 0) found = line;
+  }
+  return found;
 }
 
 // Lines of `actual` and `expected` around the first difference.
@@ -123,13 +144,48 @@ std::string firstDifference(const std::string& actual, const std::string& expect
   }
 }
 
+bool byteExactAllowed(const fs::path& script) {
+  std::string dir = fs::relative(script, YATTSU_SCENARIO_DIR).begin()->string();
+  // The games' recorded traces, until each is restated as expectations.
+  for (const char* old : {"fobrel", "wintam", "lispet"}) {
+    if (dir == old) return true;
+  }
+  return dir == kByteExactDir.string();
+}
+
+TEST(ScenarioFolder, EveryFolderHoldsScenariosWithTheirExpectations) {
+  ASSERT_TRUE(fs::is_directory(YATTSU_SCENARIO_DIR)) << "no scenario folder " << YATTSU_SCENARIO_DIR;
+  ASSERT_FALSE(findScenarios().empty()) << "no scenario in " << YATTSU_SCENARIO_DIR;
+  for (const auto& entry : fs::directory_iterator(YATTSU_SCENARIO_DIR)) {
+    if (!entry.is_directory()) continue;
+    bool any = false;
+    for (const auto& f : fs::directory_iterator(entry.path())) any = any || f.path().extension() == ".script";
+    EXPECT_TRUE(any) << "no scenario in " << entry.path();
+  }
+  // An expectation without its script would never be checked.
+  for (const char* ext : {".expect", ".trace"}) {
+    for (fs::path p : filesEndingIn(ext)) {
+      EXPECT_TRUE(fs::exists(p.replace_extension(".script"))) << "no script for " << p.replace_extension(ext);
+    }
+  }
+}
+
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {};
 
-TEST_P(ScenarioTest, TraceMatches) {
+TEST_P(ScenarioTest, TraceMeetsExpectations) {
   const Scenario& sc = GetParam();
   const std::string script = readFile(sc.script);
   Directives d = readDirectives(script);
-  ASSERT_TRUE(d.error.empty()) << sc.script << ": " << d.error;
+  ASSERT_TRUE(d.problem.empty()) << sc.script << ": " << d.problem;
+
+  fs::path expectPath = fs::path(sc.script).replace_extension(".expect");
+  fs::path tracePath = fs::path(sc.script).replace_extension(".trace");
+  const bool stated = fs::exists(expectPath), whole = fs::exists(tracePath);
+  ASSERT_TRUE(stated || whole) << "no " << expectPath << ": state what the script must show";
+  ASSERT_FALSE(stated && whole) << sc.script << " has both a .expect and a .trace: keep one";
+  ASSERT_TRUE(stated || byteExactAllowed(sc.script))
+      << tracePath << ": only the shell's scenarios may keep a whole trace; state expectations in "
+      << expectPath;
 
   fs::path dataDir = fs::path(::testing::TempDir()) / ("yattsu_scenario_" + sc.name);
   fs::remove_all(dataDir);
@@ -151,24 +207,26 @@ TEST_P(ScenarioTest, TraceMatches) {
   }
   fs::remove_all(dataDir);
 
-  fs::path tracePath = sc.script;
-  tracePath.replace_extension(".trace");
-  if (!fs::exists(tracePath)) {
-    const char* write = std::getenv("YATTSU_WRITE_TRACES");
-    if (write && std::string(write) == "1") {
-      std::ofstream(tracePath, std::ios::binary) << out.str();
-      GTEST_SKIP() << "wrote " << tracePath << "; review it line by line";
-    }
-    FAIL() << "no trace " << tracePath << " (YATTSU_WRITE_TRACES=1 records one)\nactual trace:\n" << out.str();
+  if (d.errorLine.empty()) {
+    EXPECT_EQ(status, 0) << sc.script << " stopped early; standard error:\n" << err.str();
+  } else {
+    EXPECT_EQ(status, 2) << sc.script << " must stop with: " << d.errorLine;
+    EXPECT_EQ(errorLineOf(err.str()), d.errorLine) << sc.script << ": standard error:\n" << err.str();
   }
-  EXPECT_EQ(status, d.exitStatus) << "standard error:\n" << err.str();
-  const std::string expected = readFile(tracePath);
-  EXPECT_TRUE(out.str() == expected) << sc.script << "\n" << firstDifference(out.str(), expected)
-                                     << "\nstandard error:\n" << err.str();
+
+  if (stated) {
+    std::string failure = yt::expect::checkTrace(out.str(), readFile(expectPath), expectPath.string());
+    EXPECT_TRUE(failure.empty()) << failure << "standard error:\n" << err.str();
+  } else {
+    const std::string expected = readFile(tracePath);
+    EXPECT_TRUE(out.str() == expected) << sc.script << "\n" << firstDifference(out.str(), expected)
+                                       << "\nstandard error:\n" << err.str();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest, ::testing::ValuesIn(findScenarios()),
                          [](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+// A missing or empty folder fails ScenarioFolder above, not here.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScenarioTest);
 
 }  // namespace
