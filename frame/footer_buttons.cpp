@@ -68,8 +68,8 @@ Timeline GameFooter::buildTimeline(const GameParams& p) {
   Timeline t;
   t.frames(1)
       .child("FRAME_FOOTER_PLATE", "plate", 1, 1)
-      .child(pieceClass(p, "RETRY_BUTTON"), "retry", 1, 1, Transform::at(16, 6))
-      .child(pieceClass(p, "SKIP_BUTTON"), "f_skip", 1, 1, Transform::at(480 - 16 - kSkipW, 6));
+      .child(p.classes.retry, "retry", 1, 1, Transform::at(16, 6))
+      .child(p.classes.skip, "f_skip", 1, 1, Transform::at(480 - 16 - kSkipW, 6));
   return t;
 }
 

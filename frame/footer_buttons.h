@@ -1,6 +1,6 @@
 // The game footer `vorn.footer` and its buttons.
 //
-// GAME_FOOTER (class pieceClass(p, "GAME_FOOTER")): children `retry`
+// GAME_FOOTER (class p.classes.footer): children `retry`
 // (RETRY_BUTTON) and `f_skip` (SKIP_BUTTON). Created anew at every game
 // start by the container's timeline.
 //

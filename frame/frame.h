@@ -4,6 +4,7 @@
 #include "frame/footer_buttons.h"
 #include "frame/game_container.h"
 #include "frame/game_params.h"
+#include "frame/register_game.h"
 #include "frame/layout.h"
 #include "frame/level_marker.h"
 #include "frame/level_up_effect.h"

@@ -38,11 +38,11 @@ Timeline GameContainer::standardTimeline(const GameParams& p) {
   t.frames(f.guard)
       .label("retry", f.start)
       .stop(f.rest)
-      .child(pieceClass(p, "SE_STAGE"), "s_se", 1, f.guard)
-      .child(pieceClass(p, "SOUND_STAGE"), "s_bgm", 1, f.guard)
+      .child(p.classes.seStage, "s_se", 1, f.guard)
+      .child(p.classes.bgmStage, "s_bgm", 1, f.guard)
       .child(p.sceneClass, "all", build, f.guard)
-      .child(pieceClass(p, "PANEL_TRAY"), "panel", build, f.guard, Transform::at(0, layout::kTrayY))
-      .child(pieceClass(p, "GAME_FOOTER"), "footer", build, f.guard,
+      .child(p.classes.tray, "panel", build, f.guard, Transform::at(0, layout::kTrayY))
+      .child(p.classes.footer, "footer", build, f.guard,
              Transform::at(0, layout::kFooterY))
       .at(f.entry, &GameContainer::enterGame)
       .at(f.start, &GameContainer::startGame)

@@ -4,7 +4,7 @@
 // It waits on a stopped frame until the playing item calls junbanNext().
 //
 // How a game uses it: place it in the scene as
-//   .child(frame::pieceClass(params, "ORDER_SEQUENCER"), "junban", first, last)
+//   .child(params.classes.sequencer, "junban", first, last)
 // Its frames come from the row's `sequencer` parameters:
 //   1 "stay" (registers on its first showing), `setK` "start" (k = 1),
 //   `entry`, `wait` (stop), "be", `step`.

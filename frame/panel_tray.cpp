@@ -56,7 +56,7 @@ Timeline PanelTray::buildTimeline(const GameParams& p) {
       .child("FRAME_TRAY_PLATE", "plate", 1, f.rollCall);
   for (int i = 1; i <= p.panels; ++i) {
     Point o = layout::panelOrigin(i, p.panels);
-    t.child(pieceClass(p, "PANEL_BUTTON"), "p" + std::to_string(i), 1, f.rollCall,
+    t.child(p.classes.panel, "p" + std::to_string(i), 1, f.rollCall,
             Transform::at(o.x, o.y));
   }
   if (f.orderReveal) {

@@ -4,7 +4,7 @@
 // judges the game.
 //
 // How a game uses it: the standard container timeline places it (class
-// pieceClass(params, "PANEL_TRAY")); a game sends it to "finish" from its
+// params.classes.tray); a game sends it to "finish" from its
 // all-MAX ending when that is over. The row's `tray` parameters give its
 // frames, the verdict rule and the hooks:
 //   frame 1          registers (WINTAM: listens on `skip_btn` and waits)

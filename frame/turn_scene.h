@@ -9,7 +9,7 @@
 //     FobrelScene() : TurnScene(timeline()) {}
 //     static const Timeline& timeline() {
 //       static const Timeline t = Timeline().frames(20)
-//           .child(frame::pieceClass(fobrelParams(), "ORDER_SEQUENCER"), "junban", 1, 20)
+//           .child(fobrelParams().classes.sequencer, "junban", 1, 20)
 //           .child("FOBREL_ITEM1", "p1", 1, 20, Transform::at(80, 300)) …
 //           .label("gattai", 10)
 //           .at(1, &FobrelScene::onSceneStart);   // register, kkk = 0, stop

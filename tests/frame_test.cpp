@@ -447,7 +447,7 @@ TEST_F(FrameGame, MarkerRaisesItsLevelAndShowsAnEffectOnTheRoot) {
   tick();
   Clip* effect = at("m1");
   ASSERT_NE(effect, nullptr) << "the effect is named after the marker, on the root";
-  EXPECT_EQ(effect->className(), "LEVEL_UP");
+  EXPECT_EQ(effect->className(), "LEVEL_UP_FXT");
   EXPECT_EQ(stage().root()->children().back().get(), effect) << "topmost";
   EXPECT_EQ(g->lvl_count, 0) << "counted at the effect's sound frame";
   ASSERT_TRUE(tickUntil([&] { return at("m1") == nullptr; }));

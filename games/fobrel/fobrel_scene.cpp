@@ -35,7 +35,7 @@ class FobrelScene : public frame::TurnScene {
             .child("FOBREL_ITEM2", "p2", 1, kFrames, Transform::at(kItem2At.x, kItem2At.y))
             .child("FOBREL_ITEM5", "p5", 1, kFrames, Transform::at(kItem5At.x, kItem5At.y))
             .child("FOBREL_ITEM3", "p3", 1, kFrames, Transform::at(kItem3At.x, kItem3At.y))
-            .child(frame::pieceClass(fobrelParams(), "ORDER_SEQUENCER"), "junban", 1, kFrames)
+            .child(fobrelParams().classes.sequencer, "junban", 1, kFrames)
             .at(1, &FobrelScene::onStart)
             .at(kFrames, &FobrelScene::onGattai);
     return t;

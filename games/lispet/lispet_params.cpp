@@ -4,6 +4,7 @@
 #include "frame/live_game.h"
 #include "frame/order_sequencer.h"
 #include "frame/panel_tray.h"
+#include "frame/register_game.h"
 #include "games/lispet/lispet_art.h"
 #include "games/lispet/lispet_container.h"
 #include "games/lispet/lispet_panel_button.h"
@@ -65,55 +66,95 @@ frame::StageLayout effectStretches() {
   return s;
 }
 
+frame::GameParams lispetRow() {
+  std::vector<std::string> names;
+  std::vector<Color> colours;
+  for (int n = 1; n <= 6; ++n) {
+    names.push_back(art::itemCaption(n));
+    colours.push_back(art::itemColour(n));
+  }
+  return {
+      .key = "LISPET",
+      .rootLabel = "lispet",
+      .containerClass = "LISPET_CONTAINER",
+      .sceneClass = "LISPET_SCENE",
+      .generation = frame::Generation::Earlier,
+      .panels = 6,
+      .caps = {4, 4, 6, 3, 2, 2},
+      .startLevel = 1,
+      .placedIsBool = false,
+      .itemNames = names,
+      .itemColors = colours,
+      .fpsOrg = 17,
+      .fpsFff = 60,
+      .nowFps = 17,
+      .initialBgm = "lvl0",
+      .firstMusic = "Lv1",
+      .retryMusic = "Lv1",
+      .frames = {.entry = 2, .start = 3, .rest = 7, .guard = 8},
+      .tray = {.reveal = 5,
+               .loop = 7,
+               .ready = 9,
+               .finishLabel = 20,
+               .rollCallStart = 32,
+               .be = 33,
+               .rollCall = 38,
+               .registers = true,
+               .orderReveal = true,
+               .waitsForOpening = false,
+               .sumBrabooAbove = 15,
+               .sumBooBelow = 11,
+               .afterVerdict = celebrateAllMax,
+               .retryAtEnd = "tenmetsu"},
+      .panel = {.tapSound = "p_push",
+                .panelSound = "p_ok",
+                .twoDigitOrder = true,
+                .turnStart = frame::TurnStart::IfPlacing,
+                .maxByCap = false},
+      .sequencer = {.setK = 2,
+                    .entry = 7,
+                    .wait = 9,
+                    .be = 9,
+                    .step = 10,
+                    .entrySound = "shutsugen",
+                    .registers = true,
+                    .healingPass = false,
+                    .afterSteps = takeStarRoute,
+                    .extraLabels = {{"hobbit", 11}},
+                    .extraCode = {{24, sendCloudForStar}}},
+      .scene = {.turnEndSound = "p_ok", .maxRule = frame::MaxRule::EqualCap, .maxCountsMaxI = true},
+      .levelUp = {.effectClass = "LEVEL_UP_LISPET",
+                  .removalFrame = 26,
+                  .countsLevelUps = true,
+                  .needsM = false,
+                  .maxGuard = true,
+                  .musicFrom = 6,
+                  .music = "Lv2",
+                  .passFirstLetter = false},
+      // The tray places LISPET's own panels, which carry their item's picture.
+      .classes = {.panel = kPicturePanelClass},
+      .seStage = effectStretches(),
+      // Stretches end at frames 1, 5, 11 and 28; "OFF" is the silent first frame.
+      .bgmStage = {.frames = 28,
+                   .stretches = {{"OFF", 1, 1, ""}, {"Lv1", 2, 5, ""}, {"Lv2", 6, 11, ""}, {"lvl0", 12, 28, ""}},
+                   .code = {writesNowBgm(4, "Lv1"), writesNowBgm(10, "Lv2")}},
+      .stores = {{"S_iroiro", "iroiro"}},
+      .storeDefaults = {{"S_iroiro", "se_on", true},
+                        {"S_iroiro", "bgm_on", true},
+                        {"S_iroiro", "how_to_shoki", false},
+                        {"S_iroiro", "score_i", 0},
+                        {"S_iroiro", "cong_lvl", 0}},
+      .callsShokiAll = true,
+  };
+}
+
 }  // namespace
 
 const frame::GameParams& lispetParams() {
-  static const frame::GameParams p = [] {
-    frame::GameParams p;
-    p.key = "LISPET";
-    p.rootLabel = "lispet";
-    p.containerClass = "LISPET_CONTAINER";
-    p.sceneClass = "LISPET_SCENE";
-    p.panels = 6;
-    p.caps = {4, 4, 6, 3, 2, 2};
-    for (int n = 1; n <= 6; ++n) {
-      p.itemNames.push_back(art::itemCaption(n));
-      p.itemColors.push_back(art::itemColour(n));
-    }
-    p.initialBgm = "lvl0";
-
-    p.tray.afterVerdict = celebrateAllMax;
-    // The tray places LISPET's own panels, which carry their item's picture.
-    p.classes.panel = kPicturePanelClass;
-
-    p.sequencer.entry = 7;
-    p.sequencer.wait = 9;
-    p.sequencer.be = 9;
-    p.sequencer.step = 10;
-    p.sequencer.afterSteps = takeStarRoute;
-    p.sequencer.extraLabels = {{"hobbit", 11}};
-    p.sequencer.extraCode = {{24, sendCloudForStar}};
-
-    p.levelUp.effectClass = "LEVEL_UP_LISPET";
-    p.levelUp.removalFrame = 26;
-
-    p.seStage = effectStretches();
-    // Stretches end at frames 1, 5, 11 and 28; "OFF" is the silent first frame.
-    p.bgmStage = {28,
-                  {{"OFF", 1, 1, ""}, {"Lv1", 2, 5, ""}, {"Lv2", 6, 11, ""}, {"lvl0", 12, 28, ""}},
-                  {writesNowBgm(4, "Lv1"), writesNowBgm(10, "Lv2")}};
-
-    p.stores = {{"S_iroiro", "iroiro"}};
-    p.storeDefaults = {{"S_iroiro", "se_on", true},
-                       {"S_iroiro", "bgm_on", true},
-                       {"S_iroiro", "how_to_shoki", false},
-                       {"S_iroiro", "score_i", 0},
-                       {"S_iroiro", "cong_lvl", 0}};
-    return p;
-  }();
-  return p;
+  static const frame::GameParams& row = frame::registerGame(lispetRow());
+  return row;
 }
 
-static frame::RegisterGame reg(lispetParams());
+static frame::RegisterGame reg(lispetParams);
 
 }  // namespace yt::lispet

@@ -32,7 +32,7 @@ class LispetScene : public frame::TurnScene {
       const frame::GameParams& p = lispetParams();
       Timeline tl;
       tl.frames(kFrames);
-      tl.child(frame::pieceClass(p, "ORDER_SEQUENCER"), "junban", 1, kFrames);
+      tl.child(p.classes.sequencer, "junban", 1, kFrames);
       for (int i = 1; i <= 17; ++i) {
         Point at = art::smallTree(i);
         tl.child("LISPET_SMALL_TREE", "o" + std::to_string(i), 1, kFrames, Transform::at(at.x, at.y));

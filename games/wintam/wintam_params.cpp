@@ -2,6 +2,7 @@
 
 #include "frame/game_container.h"
 #include "frame/panel_tray.h"
+#include "frame/register_game.h"
 #include "games/wintam/wintam_art.h"
 
 namespace yt::wintam {
@@ -24,56 +25,84 @@ void congWhenAllMax(frame::PanelTray&, frame::GameContainer& g) {
   if (Clip* scene = g.child("all")) scene->gotoAndStop("cong");
 }
 
+frame::GameParams wintamRow() {
+  return {
+      .key = "WINTAM",
+      .rootLabel = "wintam",
+      .containerClass = "WINTAM_CONTAINER",
+      .sceneClass = "WINTAM_SCENE",
+      .generation = frame::Generation::Earlier,
+      .panels = 6,
+      .caps = {3, 5, 6, 2, 2, 4},
+      .startLevel = 1,
+      .placedIsBool = false,
+      .itemNames = {"Family", "Bed", "Medicine", "Stew", "Ice pack", "Fireplace"},
+      .itemColors = {art::kFamily, art::kBed, art::kMedicine, art::kStew, art::kIce, art::kFire},
+      .fpsOrg = 17,
+      .fpsFff = 60,
+      .nowFps = 17,
+      .initialBgm = Value(),  // no music label until the tray's first "Lv1"
+      .firstMusic = "Lv1",
+      .retryMusic = "Lv1",
+      .frames = {.entry = 2, .start = 8, .rest = 12, .guard = 13},
+      .tray = {.reveal = 5,
+               .loop = 7,
+               .ready = 9,
+               .finishLabel = 20,
+               .rollCallStart = 32,
+               .be = 33,
+               .rollCall = 38,
+               .registers = true,
+               .orderReveal = true,
+               .waitsForOpening = true,
+               .verdict = healingVerdict,
+               .afterVerdict = congWhenAllMax,
+               .retryAtEnd = "tenmetsu"},
+      .panel = {.tapSound = "p_push",
+                .panelSound = "p_ok",
+                .twoDigitOrder = true,
+                .turnStart = frame::TurnStart::IfPlacing,
+                .maxByCap = false},
+      .sequencer = {.setK = 2,
+                    .entry = 9,
+                    .wait = 11,
+                    .be = 11,
+                    .step = 20,
+                    .entrySound = "shutsugen",
+                    .registers = true,
+                    .healingPass = true,
+                    .skip1Check = 12,
+                    .kaihuku = 21,
+                    .be2 = 28,
+                    .skip2Check = 29,
+                    .healStep = 38},
+      .scene = {.turnEndSound = "p_ok",
+                .maxRule = frame::MaxRule::EqualCap,
+                .maxCountsMaxI = true,
+                .allMaxEnding = [](frame::GameContainer& g) { return g.max_i == g.panel_i; }},
+      .levelUp = {.effectClass = "LEVEL_UP_wintam",
+                  .removalFrame = 31,
+                  .countsLevelUps = false,
+                  .needsM = true,
+                  .maxGuard = true,
+                  .passFirstLetter = false},
+      .seStage = frame::effectStage({"f_push", "p_push", "p_ok", "shutsugen", "lv_up", "braboo", "boo",
+                                     "heal_up", "healest", "jump", "chakuchi", "bound", "tsukamu",
+                                     "tsukeru", "nezikomu", "kime"}),
+      // Stretches end at frames 1, 5, 11, 18 and 28.
+      .bgmStage = {.frames = 28,
+                   .stretches = {{"Lv1", 2, 5, ""}, {"Lv2", 6, 11, ""}, {"Lv3", 12, 18, ""}, {"OFF", 19, 28, ""}}},
+      .callsShokiAll = true,  // WINTAM's defaults are empty
+  };
+}
+
 }  // namespace
 
 const frame::GameParams& wintamParams() {
-  static const frame::GameParams p = [] {
-    frame::GameParams p;
-    p.key = "WINTAM";
-    p.rootLabel = "wintam";
-    p.containerClass = "WINTAM_CONTAINER";
-    p.sceneClass = "WINTAM_SCENE";
-    p.panels = 6;
-    p.caps = {3, 5, 6, 2, 2, 4};
-    p.itemNames = {"Family", "Bed", "Medicine", "Stew", "Ice pack", "Fireplace"};
-    p.itemColors = {art::kFamily, art::kBed, art::kMedicine, art::kStew, art::kIce, art::kFire};
-    p.initialBgm = Value();  // no music label until the tray's first "Lv1"
-
-    p.frames = {2, 8, 12, 13};
-
-    p.tray.waitsForOpening = true;
-    p.tray.verdict = healingVerdict;
-    p.tray.afterVerdict = congWhenAllMax;
-
-    p.sequencer.entry = 9;
-    p.sequencer.wait = 11;
-    p.sequencer.be = 11;
-    p.sequencer.step = 20;
-    p.sequencer.healingPass = true;
-    p.sequencer.skip1Check = 12;
-    p.sequencer.kaihuku = 21;
-    p.sequencer.be2 = 28;
-    p.sequencer.skip2Check = 29;
-    p.sequencer.healStep = 38;
-
-    p.scene.allMaxEnding = [](frame::GameContainer& g) { return g.max_i == g.panel_i; };
-
-    p.levelUp.effectClass = "LEVEL_UP_wintam";
-    p.levelUp.removalFrame = 31;
-    p.levelUp.countsLevelUps = false;
-    p.levelUp.needsM = true;
-
-    p.seStage = frame::effectStage({"f_push", "p_push", "p_ok", "shutsugen", "lv_up", "braboo", "boo",
-                                    "heal_up", "healest", "jump", "chakuchi", "bound", "tsukamu",
-                                    "tsukeru", "nezikomu", "kime"});
-    // Stretches end at frames 1, 5, 11, 18 and 28.
-    p.bgmStage = {28, {{"Lv1", 2, 5, ""}, {"Lv2", 6, 11, ""}, {"Lv3", 12, 18, ""}, {"OFF", 19, 28, ""}}, {}};
-    p.callsShokiAll = true;  // WINTAM's defaults are empty
-    return p;
-  }();
-  return p;
+  static const frame::GameParams& row = frame::registerGame(wintamRow());
+  return row;
 }
 
-static frame::RegisterGame reg(wintamParams());
+static frame::RegisterGame reg(wintamParams);
 
 }  // namespace yt::wintam

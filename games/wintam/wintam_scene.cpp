@@ -44,7 +44,7 @@ class WintamScene : public frame::TurnScene {
           .child("WINTAM_SLOT_ICE_PACK", "p5", 1, kCong, Transform::at(215, 467))
           .child("WINTAM_GATTAI_SPARKLE", "kira", 113, kGattaiEnd - 1, Transform::at(240, 220).scaled(0.2),
                  Transform::at(240, 220).scaled(1.4))
-          .child(frame::pieceClass(wintamParams(), "ORDER_SEQUENCER"), "junban", 1, kCong)
+          .child(wintamParams().classes.sequencer, "junban", 1, kCong)
           .at(1, &WintamScene::onOpeningStart)
           .at(kOpeningEnd, &WintamScene::onOpeningEnd)
           .at(112, &WintamScene::onIdleLoop)

@@ -13,49 +13,116 @@ const Timeline& containerTimeline();
 
 }  // namespace
 
-const GameParams& fixtureParams() {
-  static const GameParams p = [] {
-    GameParams p;
-    p.key = "FXT";
-    p.rootLabel = "fxt";
-    p.containerClass = "FXT_CONTAINER";
-    p.sceneClass = "FXT_SCENE";
-    p.panels = 4;
-    p.caps = {2, 4, 3, 2};
-    p.itemNames = {"one", "two", "three", "four"};
-    p.itemColors = {rgb(0xe05a4f), rgb(0x4fa3e0), rgb(0x6cc070), rgb(0xd9a63c)};
-    p.bgmStage = {28, {{"Lv1", 2, 5}, {"Lv2", 6, 11}, {"OFF", 12, 19}, {"lvl0", 20, 28}}};
-    p.seStage = frame::effectStage(
-        {"f_push", "p_push", "p_ok", "shutsugen", "lv_up", "braboo", "boo"});
-    p.scene.allMaxEnding = [](frame::GameContainer& g) {
-      return g.max_i == g.panel_i && g.get("burst") == Value(0);
-    };
-    p.callsShokiAll = false;
-    return p;
-  }();
+namespace {
+
+// The fixture's row: the earlier generation's frames and sounds.
+GameParams fixtureRow() {
+  return {
+      .key = "FXT",
+      .rootLabel = "fxt",
+      .containerClass = "FXT_CONTAINER",
+      .sceneClass = "FXT_SCENE",
+      .generation = frame::Generation::Earlier,
+      .panels = 4,
+      .caps = {2, 4, 3, 2},
+      .startLevel = 1,
+      .placedIsBool = false,
+      .itemNames = {"one", "two", "three", "four"},
+      .itemColors = {rgb(0xe05a4f), rgb(0x4fa3e0), rgb(0x6cc070), rgb(0xd9a63c)},
+      .fpsOrg = 17,
+      .fpsFff = 60,
+      .nowFps = 17,
+      .initialBgm = "lvl0",
+      .firstMusic = "Lv1",
+      .retryMusic = "Lv1",
+      .frames = {.entry = 2, .start = 3, .rest = 7, .guard = 8},
+      .tray = {.reveal = 5,
+               .loop = 7,
+               .ready = 9,
+               .finishLabel = 20,
+               .rollCallStart = 32,
+               .be = 33,
+               .rollCall = 38,
+               .registers = true,
+               .orderReveal = true,
+               .waitsForOpening = false,
+               .sumBrabooAbove = 15,
+               .sumBooBelow = 11,
+               .retryAtEnd = "tenmetsu"},
+      .panel = {.tapSound = "p_push",
+                .panelSound = "p_ok",
+                .twoDigitOrder = true,
+                .turnStart = frame::TurnStart::IfPlacing,
+                .maxByCap = false},
+      .sequencer = {.setK = 2,
+                    .entry = 7,
+                    .wait = 9,
+                    .be = 9,
+                    .step = 18,
+                    .entrySound = "shutsugen",
+                    .registers = true,
+                    .healingPass = false},
+      .scene = {.turnEndSound = "p_ok",
+                .maxRule = frame::MaxRule::EqualCap,
+                .maxCountsMaxI = true,
+                .allMaxEnding =
+                    [](frame::GameContainer& g) {
+                      return g.max_i == g.panel_i && g.get("burst") == Value(0);
+                    }},
+      .levelUp = {.effectClass = "LEVEL_UP_FXT",
+                  .removalFrame = 26,
+                  .countsLevelUps = true,
+                  .needsM = false,
+                  .maxGuard = true,
+                  .musicFrom = 6,
+                  .music = "Lv2",
+                  .passFirstLetter = false},
+      .seStage = frame::effectStage({"f_push", "p_push", "p_ok", "shutsugen", "lv_up", "braboo", "boo"}),
+      .bgmStage = {.frames = 28,
+                   .stretches = {{"Lv1", 2, 5, ""}, {"Lv2", 6, 11, ""}, {"OFF", 12, 19, ""}, {"lvl0", 20, 28, ""}}},
+      .callsShokiAll = false,
+  };
+}
+
+// The same game with WINTAM's healing pass and no all-MAX ending.
+GameParams healRow() {
+  GameParams p = fixtureRow();
+  p.key = "FXH";
+  p.containerClass = "FXH_CONTAINER";
+  p.sceneClass = "FXH_SCENE";
+  p.scene.allMaxEnding = nullptr;
+  p.levelUp.effectClass = "LEVEL_UP_FXH";
+  p.sequencer = {.setK = 2,
+                 .entry = 9,
+                 .wait = 11,
+                 .be = 11,
+                 .step = 20,
+                 .entrySound = "shutsugen",
+                 .registers = true,
+                 .healingPass = true,
+                 .skip1Check = 12,
+                 .kaihuku = 21,
+                 .be2 = 28,
+                 .skip2Check = 29,
+                 .healStep = 38};
   return p;
 }
 
-frame::RegisterGame regGame(fixtureParams());
+}  // namespace
+
+const GameParams& fixtureParams() {
+  static const GameParams& row = frame::registerGame(fixtureRow());
+  return row;
+}
+
+frame::RegisterGame regGame(fixtureParams);
 
 const GameParams& healParams() {
-  static const GameParams p = [] {
-    GameParams p = fixtureParams();
-    p.key = "FXH";
-    p.containerClass = "FXH_CONTAINER";
-    p.sceneClass = "FXH_SCENE";
-    p.scene.allMaxEnding = nullptr;
-    p.sequencer.entry = 9;
-    p.sequencer.wait = 11;
-    p.sequencer.be = 11;
-    p.sequencer.step = 20;
-    p.sequencer.healingPass = true;
-    return p;
-  }();
-  return p;
+  static const GameParams& row = frame::registerGame(healRow());
+  return row;
 }
 
-frame::RegisterGame regHealGame(healParams());
+frame::RegisterGame regHealGame(healParams);
 
 std::vector<std::string>& itemLog() {
   static std::vector<std::string> log;
@@ -170,7 +237,7 @@ class FixtureScene : public frame::TurnScene {
     static const Timeline t = [] {
       Timeline tl;
       tl.frames(kGattaiEnd)
-          .child(frame::pieceClass(fixtureParams(), "ORDER_SEQUENCER"), "junban", 1, kGattaiEnd);
+          .child(fixtureParams().classes.sequencer, "junban", 1, kGattaiEnd);
       for (int i = 1; i <= 4; ++i) {
         tl.child("FXT_ITEM" + std::to_string(i), "p" + std::to_string(i), 1, kGattaiEnd,
                  Transform::at(60 + 110 * (i - 1), 240));
@@ -202,7 +269,7 @@ class HealScene : public frame::TurnScene {
   static const Timeline& timeline() {
     static const Timeline t = [] {
       Timeline tl;
-      tl.frames(2).child(frame::pieceClass(healParams(), "ORDER_SEQUENCER"), "junban", 1, 2);
+      tl.frames(2).child(healParams().classes.sequencer, "junban", 1, 2);
       for (int i = 1; i <= 4; ++i) {
         tl.child("FXT_ITEM" + std::to_string(i), "p" + std::to_string(i), 1, 2);
       }
