@@ -351,7 +351,7 @@ TEST_F(AppShell, PlaceholdersStandInOnlyForUnregisteredContainers) {
   app::start();
   // Every game has a screen, and the built ones their own (others may join
   // them: a game becoming real needs no change here).
-  const std::set<std::string> built = {"FOBREL", "WINTAM", "LISPET"};
+  const std::set<std::string> built = {"FOBREL", "WINTAM", "LISPET", "HUMBRAY"};
   for (const app::GameEntry& g : app::games()) {
     ASSERT_TRUE(hasClipClass(g.container)) << g.container;
     ClipPtr screen = createClip(g.container);
