@@ -299,6 +299,22 @@ Rect Clip::bounds(const Clip* space) const {
   return boundsIn(*this, m);
 }
 
+namespace {
+bool coversIn(const Clip& c, const Matrix& m, Point p) {
+  if (!c.visible()) return false;
+  Point local = m.inverted().apply(p);
+  for (const auto& s : c.shapes()) {
+    if (s.hits(local)) return true;
+  }
+  for (const auto& ch : c.children()) {
+    if (coversIn(*ch, m * ch->localMatrix(), p)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool Clip::coversPoint(Point stagePoint) const { return coversIn(*this, stageMatrix(), stagePoint); }
+
 void Clip::setShapes(std::vector<Shape> s) {
   willChange();
   shapes_ = std::move(s);

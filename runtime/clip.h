@@ -87,6 +87,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Bounds of what this clip and its children draw, in `space`'s coordinates
   // (nullptr: the stage).
   Rect bounds(const Clip* space = nullptr) const;
+  // Whether a shape of this clip or of a visible child covers the stage
+  // point: the shapes themselves (drawn or not), not their bounding box.
+  bool coversPoint(Point stagePoint) const;
 
   // Drawing: the shapes of this clip itself, below its children.
   const std::vector<Shape>& shapes() const { return shapes_; }

@@ -44,17 +44,7 @@ void Stage::tick() {
   Busy busy(*this);
   ++ticks_;
 
-  auto listeners = frameListeners_;  // added during the dispatch: next tick
-  for (const auto& l : listeners) {
-    if (l->removed) continue;
-    ClipPtr owner = l->owner.lock();
-    if (!owner) {
-      l->removed = true;
-      continue;
-    }
-    if (owner->onStage()) (*l->fn)();
-  }
-  std::erase_if(frameListeners_, [](const auto& l) { return l->removed; });
+  frameListeners_.run();
 
   std::vector<std::pair<ClipPtr, uint64_t>> entered;
   if (root_) advance(root_, entered);
@@ -97,27 +87,63 @@ void Stage::runPendingFirstFrames() {
 
 void Stage::queueFirstFrame(Clip& c) { pendingFirst_.push_back(c.weak_from_this()); }
 
-void Stage::addFrameListener(const Clip& owner, const std::string& key, std::function<void()> fn) {
-  if (hasFrameListener(owner, key)) return;
-  auto l = std::make_shared<FrameListener>();
+void Stage::OwnedListeners::add(const Clip& owner, const std::string& key, std::function<void()> fn) {
+  if (has(owner, key)) return;
+  auto l = std::make_shared<Entry>();
   l->ownerId = &owner;
   l->owner = std::const_pointer_cast<Clip>(owner.shared_from_this());
   l->key = key;
   l->fn = std::make_shared<std::function<void()>>(std::move(fn));
-  frameListeners_.push_back(std::move(l));
+  entries_.push_back(std::move(l));
 }
 
-void Stage::removeFrameListener(const Clip& owner, const std::string& key) {
-  for (auto& l : frameListeners_) {
+void Stage::OwnedListeners::remove(const Clip& owner, const std::string& key) {
+  for (auto& l : entries_) {
     if (l->ownerId == &owner && l->key == key) l->removed = true;
   }
-  std::erase_if(frameListeners_, [](const auto& l) { return l->removed; });
+  std::erase_if(entries_, [](const auto& l) { return l->removed; });
 }
 
-bool Stage::hasFrameListener(const Clip& owner, const std::string& key) const {
-  return std::any_of(frameListeners_.begin(), frameListeners_.end(), [&](const auto& l) {
+bool Stage::OwnedListeners::has(const Clip& owner, const std::string& key) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& l) {
     return !l->removed && l->ownerId == &owner && l->key == key && !l->owner.expired();
   });
+}
+
+void Stage::OwnedListeners::run() {
+  auto listeners = entries_;  // added during the dispatch: next time
+  for (const auto& l : listeners) {
+    if (l->removed) continue;
+    ClipPtr owner = l->owner.lock();
+    if (!owner) {
+      l->removed = true;
+      continue;
+    }
+    if (owner->onStage()) (*l->fn)();
+  }
+  std::erase_if(entries_, [](const auto& l) { return l->removed; });
+}
+
+void Stage::addFrameListener(const Clip& owner, const std::string& key, std::function<void()> fn) {
+  frameListeners_.add(owner, key, std::move(fn));
+}
+
+void Stage::removeFrameListener(const Clip& owner, const std::string& key) { frameListeners_.remove(owner, key); }
+
+bool Stage::hasFrameListener(const Clip& owner, const std::string& key) const {
+  return frameListeners_.has(owner, key);
+}
+
+void Stage::addReleaseListener(const Clip& owner, const std::string& key, std::function<void()> fn) {
+  releaseListeners_.add(owner, key, std::move(fn));
+}
+
+void Stage::removeReleaseListener(const Clip& owner, const std::string& key) {
+  releaseListeners_.remove(owner, key);
+}
+
+bool Stage::hasReleaseListener(const Clip& owner, const std::string& key) const {
+  return releaseListeners_.has(owner, key);
 }
 
 void Stage::setFrameRate(int fps) {
@@ -226,10 +252,12 @@ void Stage::pointerUp(Point p) {
   Clip* target = hitTest(p);
   ClipPtr pressed = pressTarget_.lock();
   pressTarget_.reset();
-  if (!target) return;
-  ClipPtr keep = target->shared_from_this();
-  dispatchChain(target, PointerEvent::Release);
-  if (pressed && pressed.get() == target && target->onStage()) dispatchChain(target, PointerEvent::Click);
+  if (target) {
+    ClipPtr keep = target->shared_from_this();
+    dispatchChain(target, PointerEvent::Release);
+    if (pressed && pressed.get() == target && target->onStage()) dispatchChain(target, PointerEvent::Click);
+  }
+  releaseListeners_.run();
 }
 
 void Stage::startDrag(Clip& c, bool lockCenter, std::optional<Rect> bounds) {

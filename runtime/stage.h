@@ -68,6 +68,14 @@ class Stage {
   // The topmost visible, pointer-enabled clip under the point.
   Clip* hitTest(Point p) const;
 
+  // Release listeners, run at every pointer release wherever it happens (over
+  // no clip, off the stage), after the release and click of the clip under
+  // the pointer. Known by owner and key like the per-frame listeners; one
+  // whose owner is off the display tree is skipped.
+  void addReleaseListener(const Clip& owner, const std::string& key, std::function<void()> fn);
+  void removeReleaseListener(const Clip& owner, const std::string& key);
+  bool hasReleaseListener(const Clip& owner, const std::string& key) const;
+
   // Dragging: the clip follows the pointer until stopDrag or its removal.
   void startDrag(Clip& c, bool lockCenter, std::optional<Rect> bounds = std::nullopt);
   void stopDrag();
@@ -95,14 +103,27 @@ class Stage {
   Quality quality_ = Quality::High;
   ScaleMode scaleMode_ = ScaleMode::ShowAll;
   Align align_ = Align::Center;
-  struct FrameListener {
-    const Clip* ownerId;
-    std::weak_ptr<Clip> owner;
-    std::string key;
-    std::shared_ptr<std::function<void()>> fn;
-    bool removed = false;
+  // Listeners known by owner and key (the per-frame and release listeners).
+  class OwnedListeners {
+   public:
+    void add(const Clip& owner, const std::string& key, std::function<void()> fn);
+    void remove(const Clip& owner, const std::string& key);
+    bool has(const Clip& owner, const std::string& key) const;
+    // Runs those present when it starts (added meanwhile: next time); drops
+    // those whose owner is gone.
+    void run();
+
+   private:
+    struct Entry {
+      const Clip* ownerId;
+      std::weak_ptr<Clip> owner;
+      std::string key;
+      std::shared_ptr<std::function<void()>> fn;
+      bool removed = false;
+    };
+    std::vector<std::shared_ptr<Entry>> entries_;
   };
-  std::vector<std::shared_ptr<FrameListener>> frameListeners_;
+  OwnedListeners frameListeners_, releaseListeners_;
   std::vector<std::function<void()>> deactivate_, activate_;
   std::vector<std::weak_ptr<Clip>> pendingFirst_;
   // Removed clips are freed when the outermost tick or event returns.
