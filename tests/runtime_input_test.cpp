@@ -2,6 +2,9 @@
 // and dragging.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "runtime/stage.h"
 
 using namespace yt;
@@ -146,6 +149,47 @@ TEST_F(Input, DragFollowsIsBoundedFindsTheDropTargetAndEndsOnRemoval) {
   stage().pointerMove({20, 20});
   EXPECT_EQ(stage().dragged(), nullptr);
   EXPECT_DOUBLE_EQ(piece->x(), 100);
+}
+
+TEST_F(Input, ReleaseListenersHearEveryReleaseAfterTheClickAndSkipOwnersOffStage) {
+  auto button = box("button", {0, 0, 50, 50});
+  root->addChild(button);
+  auto owner = std::make_shared<Clip>();
+  root->addChild(owner);
+  std::vector<std::string> heard;
+  button->addListener(PointerEvent::Click, "c", [&] { heard.push_back("click"); });
+  stage().addReleaseListener(*owner, "up", [&] { heard.push_back("up"); });
+  stage().addReleaseListener(*owner, "up", [&] { heard.push_back("twice"); });  // counts once
+  tapAt({10, 10});
+  stage().pointerDown({10, 10});
+  stage().pointerUp({-40, 900});  // over no clip, off the stage
+  EXPECT_EQ(heard, (std::vector<std::string>{"click", "up", "up"}));
+  EXPECT_TRUE(stage().hasReleaseListener(*owner, "up"));
+
+  root->removeChild(*owner);
+  heard.clear();
+  tapAt({10, 10});
+  EXPECT_EQ(heard, std::vector<std::string>{"click"});
+  root->addChild(owner);
+  stage().removeReleaseListener(*owner, "up");
+  tapAt({100, 100});
+  EXPECT_EQ(heard, std::vector<std::string>{"click"});
+}
+
+TEST_F(Input, CoversPointFollowsTheShapeNotItsBox) {
+  auto disc = std::make_shared<Clip>();
+  disc->addShape(Shape::circle(0, 0, 70, 0));  // never drawn, still a shape
+  disc->setPosition(200, 200);
+  root->addChild(disc);
+  EXPECT_TRUE(disc->coversPoint({260, 200}));
+  EXPECT_TRUE(disc->coversPoint({200, 131}));
+  EXPECT_FALSE(disc->coversPoint({260, 260}));  // inside the box, outside the disc
+  disc->setScale(0.5);
+  EXPECT_FALSE(disc->coversPoint({260, 200}));
+  auto hidden = box("hidden", {0, 0, 10, 10});
+  hidden->setVisible(false);
+  root->addChild(hidden);
+  EXPECT_FALSE(hidden->coversPoint({5, 5}));
 }
 
 TEST(ColorTransform, ComposesDownTheTree) {
