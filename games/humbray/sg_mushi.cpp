@@ -1,15 +1,10 @@
-// SG_MUSHI, the insects of lane 2: a cockroach ("goki") that `mam` must
-// swat, or a beetle ("kabuto") it must leave alone, each as likely. Insects
-// crawl at a fixed 9 a frame and are judged on meeting `mam`, never at the
-// judge line: a cockroach is caught when its box meets `mam`'s during a
-// swat and is a miss once its reference point is inside `mam`'s box while
-// `mam` rests; a beetle is decided on the first frame it touches `mam`.
+#include "games/humbray/sg_mushi.h"
+
 #include <cmath>
 
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_character_wrapper.h"
 #include "games/humbray/humbray_container.h"
-#include "games/humbray/humbray_obstacle.h"
 #include "runtime/library.h"
 #include "runtime/random.h"
 
@@ -24,64 +19,63 @@ bool overlap(const Rect& a, const Rect& b) {
   return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
 }
 
-class SgMushi : public HumbrayObstacle {
- public:
-  SgMushi() : HumbrayObstacle("mushi", 2, kInsectFrames, timeline()) {
-    ClipPtr picture = createClip("HUMBRAY_INSECT_PICTURE");
-    picture->setName("p");
-    addChild(picture);
+}  // namespace
+
+SgMushi::SgMushi() : HumbrayObstacle("mushi", 2, kInsectFrames, timeline()) {
+  ClipPtr picture = createClip("HUMBRAY_INSECT_PICTURE");
+  picture->setName("p");
+  addChild(picture);
+}
+
+const Timeline& SgMushi::timeline() {
+  static const Timeline t = buildTimeline(kInsectFrames);
+  return t;
+}
+
+// A judged insect fades a little as it goes on to the left edge.
+void SgMushi::frameChanged() { setAlpha(currentLabel() == "ok" ? 0.55 : 1.0); }
+
+void SgMushi::startCopy() {
+  const int draw = static_cast<int>(std::floor(random01() * 2));
+  zokusei = draw == 0 ? "goki" : "kabuto";
+  if (draw == 1) {
+    if (Clip* p = child("p")) p->gotoAndStop("kabuto");
   }
-  static const Timeline& timeline() {
-    static const Timeline t = buildTimeline(kInsectFrames);
-    return t;
-  }
+}
 
-  std::string zokusei = "goki";
-
- protected:
-  // A judged insect fades a little as it goes on to the left edge.
-  void frameChanged() override { setAlpha(currentLabel() == "ok" ? 0.55 : 1.0); }
-
-  void startCopy() override {
-    const int draw = static_cast<int>(std::floor(random01() * 2));
-    zokusei = draw == 0 ? "goki" : "kabuto";
-    if (draw == 1) {
-      if (Clip* p = child("p")) p->gotoAndStop("kabuto");
+void SgMushi::step(HumbrayContainer& g) {
+  Clip* mam = g.child("mam");
+  const bool goki = zokusei == "goki";
+  if (mam && miss_i == 1 && score_i == 1) {
+    const Rect own = bounds(), theirs = mam->bounds();
+    const bool touches = overlap(own, theirs);
+    if ((goki && touches && g.mam_j == 1) || (!goki && touches && g.mam_j == 0)) {
+      score_i = 0;
+      g.seikou_F("2");
+      gotoAndStop("ok");
     }
-  }
-
-  void step(HumbrayContainer& g) override {
-    Clip* mam = g.child("mam");
-    const bool goki = zokusei == "goki";
-    if (mam && miss_i == 1 && score_i == 1) {
-      const Rect own = bounds(), theirs = mam->bounds();
-      const bool touches = overlap(own, theirs);
-      if ((goki && touches && g.mam_j == 1) || (!goki && touches && g.mam_j == 0)) {
-        score_i = 0;
-        g.seikou_F("2");
-        gotoAndStop("ok");
-      }
-      if (score_i == 1 && miss_i == 1) {
-        const bool inside = theirs.contains(localToStage({0, 0}));
-        if ((goki && inside && g.mam_j == 0) || (!goki && touches)) {
-          if (auto* w = dynamic_cast<HumbrayCharacterWrapper*>(mam)) {
-            w->miss = 1;
-            w->miss_i = zokusei;
-          }
-          miss_i = 0;
-          g.miss("2");
+    if (score_i == 1 && miss_i == 1) {
+      const bool inside = theirs.contains(localToStage({0, 0}));
+      if ((goki && inside && g.mam_j == 0) || (!goki && touches)) {
+        if (auto* w = dynamic_cast<HumbrayCharacterWrapper*>(mam)) {
+          w->miss = 1;
+          w->miss_i = zokusei;
         }
+        miss_i = 0;
+        g.miss("2");
       }
     }
-    iwa_ok_k += 1;
-    if (iwa_ok_k >= 17 && g.mushi_ok == 0 && iwa_ok_i == 1) {
-      iwa_ok_i = 0;
-      g.mushi_ok = 1;
-    }
-    if (g.heart > 0) setX(x() - kCrawl);
-    leaveAtLeftEdge(g);
   }
-};
+  iwa_ok_k += 1;
+  if (iwa_ok_k >= 17 && g.mushi_ok == 0 && iwa_ok_i == 1) {
+    iwa_ok_i = 0;
+    g.mushi_ok = 1;
+  }
+  if (g.heart > 0) setX(x() - kCrawl);
+  leaveAtLeftEdge(g);
+}
+
+namespace {
 
 // The insect's picture: a cockroach on frame 1, the beetle at "kabuto".
 class InsectPicture : public Clip {
