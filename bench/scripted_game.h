@@ -32,9 +32,12 @@ inline std::string orderPuzzleTurns(const std::vector<int>& order, bool fastForw
   return s;
 }
 
-inline void runScriptedGame(benchmark::State& state, const std::string& name, const std::string& script) {
+// `base` is where the run's data directory is made (the temp folder unless
+// given).
+inline void runScriptedGame(benchmark::State& state, const std::string& name, const std::string& script,
+                            const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("yattsu_bench_" + name + "_" + std::to_string(getpid()));
+  fs::path dir = base / ("yattsu_bench_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(dir);
   app::configure({.seed = 1, .dataDir = dir.string(), .lang = "en"});
   player::Hooks hooks;
