@@ -47,7 +47,7 @@ class HumbrayAlbumPanel : public Clip {
     if (Clip* b = child("btn_takara")) b->setVisible(f == kOn);
     if (Clip* b = child("btn_toziru")) b->setVisible(f == kPush);
     if (f == kPush) {
-      setShapes({Shape::roundRect({-160, -540, 448, 524}, 24, art::withAlpha(rgb(0x4a3a5a), 0.94), art::kGold, 4)});
+      setShapes({Shape::roundRect({-160, -540, 448, 524}, 24, rgb(0x4a3a5a), art::kGold, 4)});
     } else {
       setShapes({});
     }

@@ -65,7 +65,7 @@ class HumbrayRecordPanel : public Clip {
     }
     if (Clip* b = child("btn_toziru")) b->setVisible(open);
     if (open) {
-      setShapes({Shape::roundRect({kSheetX, kSheetY, 448, 524}, 24, art::withAlpha(rgb(0x2a2438), 0.95), art::kGold, 4)});
+      setShapes({Shape::roundRect({kSheetX, kSheetY, 448, 524}, 24, rgb(0x2a2438), art::kGold, 4)});
     } else {
       setShapes({});
     }

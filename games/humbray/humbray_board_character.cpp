@@ -78,37 +78,7 @@ class HumbrayBoardCharacter : public Clip {
   int lane_ = 1;
 };
 
-// HUMBRAY_STAGE_LOOP: a three-frame twinkle on the board.
-class HumbrayStageLoop : public Clip {
- public:
-  HumbrayStageLoop() : Clip(timeline()) {
-    art::passTaps(*this);
-    frameChanged();
-  }
-  static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(3).at(3, &HumbrayStageLoop::onLoopEnd);
-    return t;
-  }
-
- protected:
-  void frameChanged() override {
-    const double r = 6 + 3 * currentFrame();
-    setShapes({yt::art::star(-90, -60, r, r / 3, 4, art::withAlpha(art::kGold, 0.8), 0, 0),
-               yt::art::star(100, -40, 15 - r / 2, 3, 4, art::withAlpha(art::kGold, 0.8), 0, 0)});
-  }
-
- private:
-  void onLoopEnd() {
-    if (humbrayGame(*this)) {
-      gotoAndPlay(1);
-    } else {
-      stop();
-    }
-  }
-};
-
 RegisterClip<HumbrayBoardCharacter> regCharacter("HUMBRAY_BOARD_CHARACTER");
-RegisterClip<HumbrayStageLoop> regStage("HUMBRAY_STAGE_LOOP");
 
 }  // namespace
 
