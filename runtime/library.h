@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/clip.h"
 
@@ -13,6 +14,8 @@ using ClipFactory = std::function<ClipPtr()>;
 
 void registerClip(const std::string& cls, ClipFactory make);
 bool hasClipClass(const std::string& cls);
+// Every registered class name, sorted.
+std::vector<std::string> clipClassNames();
 // A new clip of the class, with its class name set; an unknown class gives an
 // empty clip so that a timeline placing it still works.
 ClipPtr createClip(const std::string& cls);

@@ -7,13 +7,13 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 
 jobs=$(nproc)
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYATTSU_SANITIZE=ON -DYATTSU_BENCH=OFF >/dev/null
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYATTSU_SANITIZE=ON -DYATTSU_BENCH=OFF -DYATTSU_WERROR=ON >/dev/null
 ninja -C build/sanitize -j "$jobs"
 
 # The script reader must survive any input.
 if command -v clang++ >/dev/null; then
   CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DYATTSU_FUZZ=ON -DYATTSU_BENCH=OFF -DYATTSU_SANITIZE=ON >/dev/null
+    -DYATTSU_FUZZ=ON -DYATTSU_BENCH=OFF -DYATTSU_SANITIZE=ON -DYATTSU_WERROR=ON >/dev/null
   ninja -C build/fuzz fuzz_script
   mkdir -p build/fuzz/corpus
   if ! build/fuzz/tests/fuzz_script -max_total_time="${YATTSU_FUZZ_SECONDS:-30}" \

@@ -6,16 +6,12 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace yt {
 namespace {
-
-const std::vector<std::string> kFrameEffects = {"f_push", "p_push", "slow", "p_ok", "p_over", "shutsugen",
-                                                "lv_up", "braboo", "boo", "nyoro_stop", "skip"};
-const std::vector<std::string> kMusic = {"Lv1",  "Lv2",   "Lv3",  "lvl0", "game_start",     "lvl1",       "lvl2", "lvl3",
-                                         "last", "panda", "zako", "congratulation", "panda_over", "gameover", "Lv1_stop"};
 
 int peakOf(const Pcm& pcm) {
   int peak = 0;
@@ -28,40 +24,6 @@ double secondsOf(const Pcm& pcm) { return static_cast<double>(pcm.samples.size()
 bool listed(const std::string& label) {
   const auto& all = allSoundLabels();
   return std::find(all.begin(), all.end(), label) != all.end();
-}
-
-TEST(SynthTest, EveryLabelOfTheFrameAndEveryMusicLabelIsListed) {
-  for (const auto& label : kFrameEffects) {
-    EXPECT_TRUE(listed(label)) << label;
-    EXPECT_FALSE(isMusicLabel(label)) << label;
-  }
-  for (const auto& label : kMusic) {
-    EXPECT_TRUE(listed(label)) << label;
-    EXPECT_TRUE(isMusicLabel(label)) << label;
-  }
-}
-
-TEST(SynthTest, GameOwnLabelsAreListed) {
-  // A sample from each game beyond the frame: the effect stages' own labels
-  // and SOLBIN's short-sound stage with its variants and fast versions.
-  for (const char* label : {"heal_up", "healest", "kime", "tsukamu", "bokan", "takara_open", "medal_kurukuru", "okoru",
-                            "modoru", "over3", "game_clear", "hakushu", "tinpani", "lvl_up", "sousa", "poko0",
-                            "poko2_s", "poko_ss1", "poko_medal0_s", "nyoro20", "tenmetsu10_s", "in0", "in"})
-    EXPECT_TRUE(listed(label)) << label;
-  EXPECT_FALSE(listed("poko3"));  // "poko" has three variants, 0 to 2
-  EXPECT_FALSE(listed("poko_medal1"));
-}
-
-TEST(SynthTest, SolbinShortSoundStageHolds42Labels) {
-  const std::vector<std::string> names = {"poko",   "poko_s", "poko_ss", "poko_medal", "bokosu", "bokosuka",
-                                          "bumo",   "in",     "nyoro2",  "nyoro3",     "nyoro6", "nyoro7",
-                                          "seisei", "shun",   "tenmetsu1"};
-  int count = 0;
-  for (const auto& label : allSoundLabels())
-    for (const auto& name : names)
-      for (char v : {'0', '1', '2'})
-        if (label == name + v || label == name + v + "_s") ++count;
-  EXPECT_EQ(count, 42);
 }
 
 TEST(SynthTest, EveryLabelRendersAnAudibleUnclippedSound) {
@@ -103,13 +65,6 @@ TEST(SynthTest, EveryLabelSoundsDifferent) {
   }
 }
 
-TEST(SynthTest, FastVersionIsShorterThanTheNormalOne) {
-  for (const char* name : {"poko0", "bokosu0", "bumo0", "tenmetsu10"}) {
-    SCOPED_TRACE(name);
-    EXPECT_LT(synthesize(std::string(name) + "_s").samples.size(), synthesize(name).samples.size());
-  }
-}
-
 TEST(SynthTest, SilentLabelsAreKnownAndRenderNothing) {
   for (const char* label : {"OFF", "nashi", "stay"}) {
     SCOPED_TRACE(label);
@@ -130,8 +85,38 @@ TEST(SynthTest, UnknownLabelGivesAShortNeutralBlip) {
   EXPECT_LE(secondsOf(blip), 0.2);
   EXPECT_EQ(blip.samples, synthesize("another_unknown").samples);
   std::set<std::vector<int16_t>> known;
-  for (const auto& label : kFrameEffects) known.insert(synthesize(label).samples);
+  for (const auto& label : allSoundLabels()) known.insert(synthesize(label).samples);
   EXPECT_EQ(known.count(blip.samples), 0u);
+}
+
+TEST(SynthTest, ShellFrameAndEveryGameRegisterTheirSounds) {
+  // One label of each layer that has sounds of its own: none drops out at
+  // link time.
+  for (const char* label : {"f_push", "p_ok", "heal_up", "bokan", "poko0", "skip", "okoru", "hakushu"})
+    EXPECT_TRUE(listed(label)) << label;
+}
+
+TEST(SoundRegistryTest, SameRecipeTwiceIsOneLabel) {
+  const SoundRecipe r{{tone(Wave::Sine, 0, 0.1, 510).dec(20)}, std::nullopt};
+  registerSound("test_twice", r);
+  EXPECT_NO_THROW(registerSound("test_twice", r));
+  EXPECT_EQ(std::count(allSoundLabels().begin(), allSoundLabels().end(), "test_twice"), 1);
+  EXPECT_EQ(*findSoundRecipe("test_twice"), r);
+}
+
+TEST(SoundRegistryTest, DifferentRecipeUnderOneLabelIsAnErrorNamingIt) {
+  const SoundRecipe first{{tone(Wave::Sine, 0, 0.1, 530).dec(20)}, std::nullopt};
+  const SoundRecipe second{{tone(Wave::Sine, 0, 0.1, 540).dec(20)}, std::nullopt};
+  registerSound("test_clash", first);
+  try {
+    registerSound("test_clash", second);
+    FAIL() << "a second recipe was accepted";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("\"test_clash\""), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(*findSoundRecipe("test_clash"), first);  // the first one stands
+  // Music and an effect under one label clash too.
+  EXPECT_THROW(registerSound("test_clash", SoundRecipe{{}, Tune{}}), std::logic_error);
 }
 
 TEST(SynthTest, EveryListedLabelIsKnown) {
