@@ -30,6 +30,9 @@ endfunction()
 
 # Libraries whose objects register themselves at start-up (clip classes,
 # games, sounds): nothing calls into them by name, so they are linked whole.
+# The app and the frame hold such objects too; they are linked whole through
+# the edges below (frame -> app, game -> frame), and CMake refuses a target
+# that also links them plainly, so none can drop out unnoticed.
 function(yt_content target)
   set_property(GLOBAL APPEND PROPERTY YT_CONTENT ${target})
 endfunction()
