@@ -36,6 +36,8 @@ TEST(TraceExpectations, MatchInOrderWithTicksOnlyWhereStated) {
       {"a line twice needs it twice", "se vorn.s_se p_ok\nse vorn.s_se p_ok\n", "x.expect:2:"},
       {"the same line twice", "se vorn.s_se p_push\nse vorn.s_se p_push\n", ""},
       {"missing", "se vorn.s_se boo\n", "expected line not found: se vorn.s_se boo"},
+      {"names a line like it", "text vorn.panel.p3.junban_txt 03\n",
+       "the nearest line like it is trace line 8 \"83 text vorn.panel.p3.junban_txt 02\""},
       {"whole words only", "se vorn.s_se p_\n", "not found"},
       {"a text with spaces", "text vorn.title Lv. MAX\n", ""},
       {"a wildcard word", "show vorn.all.p1 FOBREL_ITEM1 * non\n", ""},

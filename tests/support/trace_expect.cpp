@@ -70,6 +70,14 @@ bool matches(const std::string& pattern, const std::string& text) {
   return true;
 }
 
+// Whether the first two words (the kind of line and the stage or clip it is
+// about) agree.
+bool sameSubject(const std::string& pattern, const std::string& text) {
+  std::vector<std::string> p = words(pattern), t = words(text);
+  if (p.size() < 2 || t.size() < 2) return false;
+  return matches(p[0] + " " + p[1], t[0] + " " + t[1]);
+}
+
 std::vector<TraceLine> readTrace(const std::string& trace) {
   std::vector<TraceLine> out;
   for (const std::string& line : splitLines(trace)) {
@@ -200,8 +208,13 @@ std::string checkTrace(const std::string& traceText, const std::string& expectat
     for (std::size_t i = 0; i < pos && earlier == none; ++i) {
       if (matches(w.pattern, trace[i].text)) earlier = i;
     }
+    std::size_t alike = none;  // the same kind of line about the same clip
+    for (std::size_t i = pos; i < trace.size() && alike == none; ++i) {
+      if (sameSubject(w.pattern, trace[i].text)) alike = i;
+    }
     if (textOnly != none) m << "the text is at " << describe(trace, textOnly) << ", at another tick\n";
     else if (earlier != none) m << "the text appears only before that, at " << describe(trace, earlier) << "\n";
+    else if (alike != none) m << "the nearest line like it is " << describe(trace, alike) << "\n";
     m << "the trace there:\n" << around(trace, pos, at.empty() ? none : at.back());
     return m.str();
   }
