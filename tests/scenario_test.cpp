@@ -145,12 +145,7 @@ std::string firstDifference(const std::string& actual, const std::string& expect
 }
 
 bool byteExactAllowed(const fs::path& script) {
-  std::string dir = fs::relative(script, YATTSU_SCENARIO_DIR).begin()->string();
-  // The games' recorded traces, until each is restated as expectations.
-  for (const char* old : {"fobrel", "wintam", "lispet"}) {
-    if (dir == old) return true;
-  }
-  return dir == kByteExactDir.string();
+  return *fs::relative(script, YATTSU_SCENARIO_DIR).begin() == kByteExactDir;
 }
 
 TEST(ScenarioFolder, EveryFolderHoldsScenariosWithTheirExpectations) {
