@@ -1,6 +1,7 @@
 // FOBREL in process: what a scenario trace cannot show directly (the jet's
 // loop phase and its shadow, the game flags after a retry, the blink
-// windows, the banner's letters, the jet puffs).
+// windows, the banner's letters, the jet puffs, the depth swap of the
+// scissors).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -284,6 +285,31 @@ TEST_F(FobrelGame, MamaWaitsAfterTheAttackUntilTheTwinsHatch) {
   EXPECT_EQ(labelOf("vorn.all.p2.p"), "kaeru");
   EXPECT_EQ(game()->flag("baby_born"), 1);
   EXPECT_EQ(frameOf("vorn.all.p2.p.baby"), 38) << "born, resting before the merge";
+}
+
+// While the scissors cut item 1 away, items 5 and 2 change places in the
+// scene's depth order at the scissors' frame 188 and back at 212.
+TEST_F(FobrelGame, ScissorsSwapTheSnipperAndTheTwinsAndBack) {
+  for (int n : {5, 3}) {
+    place(n);
+    finishTurn();
+  }
+  place(1);
+  auto fiveAboveTwo = [&] {
+    Clip* scene = at("vorn.all");
+    return scene->childIndex(*at("vorn.all.p5")) > scene->childIndex(*at("vorn.all.p2"));
+  };
+  const bool before = fiveAboveTwo();
+  const std::string scissors = "vorn.all.p2.p.shikaku.hasami";
+  ASSERT_TRUE(tickUntil([&] { return labelOf(scissors) == "pakun"; }));
+  ASSERT_TRUE(tickUntil([&] { return frameOf(scissors) == 188; }));
+  EXPECT_NE(fiveAboveTwo(), before);
+  tick();
+  EXPECT_NE(fiveAboveTwo(), before) << "the swap holds while the scissors fly";
+  ASSERT_TRUE(tickUntil([&] { return frameOf(scissors) == 212; }));
+  EXPECT_EQ(fiveAboveTwo(), before);
+  finishTurn();
+  EXPECT_EQ(labelOf("vorn.all.p1"), "non");
 }
 
 // Every one of the 720 orders plays to its verdict, each showing handing
