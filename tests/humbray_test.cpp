@@ -543,3 +543,54 @@ TEST_F(Humbray, ASeededRunIsReproducible) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where things stand decides every hit: each figure is at least one step of
+// its lane wide and never reaches left of the judge line, a jump lifts the
+// figure clear of its obstacle on every airborne frame, and a sunk mole can
+// never trip `tama`.
+TEST_F(Humbray, TheFiguresFitTheLanesTheyAreJudgedIn) {
+  HumbrayContainer& g = startGame();
+  struct Body {
+    const char* who;
+    double step;       // the lane's speed
+    int airFirst, airLast;  // the frames of the action
+    double clearance;  // how far above the ground its obstacle's point lies
+    int zuteFirst, zuteLast;
+  } bodies[] = {{"wom", 10, 2, 17, 12, 19, 22}, {"coco", 15, 2, 9, 3, 11, 14}, {"mam", 9, 2, 5, 0, 7, 15}};
+  for (const Body& b : bodies) {
+    SCOPED_TRACE(b.who);
+    Clip& wrapper = *g.child(b.who);
+    Clip& body = *g.body(b.who);
+    const double ground = wrapper.y();
+    auto check = [&](int frame, bool airborne) {
+      body.gotoAndStop(frame);
+      const Rect box = wrapper.bounds();
+      EXPECT_GE(box.w, b.step) << "frame " << frame;
+      EXPECT_GE(box.x, g.hantei_x) << "frame " << frame;
+      if (airborne && b.clearance > 0) EXPECT_LT(box.y + box.h, ground - b.clearance) << "frame " << frame;
+    };
+    check(1, false);
+    for (int f = b.airFirst; f <= b.airLast; ++f) check(f, true);
+    for (int f = b.zuteFirst; f <= b.zuteLast; ++f) check(f, false);
+  }
+  // The mole's hit area: raised, at least a step of the lane wide; sunk,
+  // below tama's point at the ground line.
+  HumbrayObstacle& mole = place(g, "mogura", 90);
+  Clip& area = *mole.find("lift.hhh");
+  const Point tama = g.child("tama")->localToStage({0, 0});
+  area.gotoAndStop("down");
+  EXPECT_FALSE(area.bounds().contains(tama));
+  area.gotoAndStop("up");
+  EXPECT_TRUE(area.bounds().contains(tama));
+  EXPECT_GE(area.bounds().w, 7);
+  // The judge line lies left of tama's point by more than half the raised
+  // area: a mole past it can no longer hit.
+  EXPECT_LT(g.hantei_x + area.bounds().w / 2, tama.x);
+  EXPECT_GT(g.mogura_hantei_x, tama.x);
+  // The spawners stand right of the field.
+  for (const char* kind : humbray::kKinds) EXPECT_GE(g.spawnX(kind), 480) << kind;
+}
+
+}  // namespace
