@@ -378,6 +378,12 @@ TEST_F(Humbray, TheTwentiethTreasureUnlocksLevel21) {
   g.miss("1");
   runUntil([&] { return labelOf("vorn.boad") == "tenmetsu"; });
   EXPECT_TRUE(stored("takara21").same(Value(true)));
+  // After the cheer the first retry button is let go; the second answers
+  // from the board's frame 71 on.
+  EXPECT_FALSE(at("vorn.boad.btn_retry").hasListeners(PointerEvent::Click));
+  EXPECT_FALSE(at("vorn.boad.btn_retry2").hasListeners(PointerEvent::Click));
+  ticks(5);
+  EXPECT_TRUE(at("vorn.boad.btn_retry2").hasListeners(PointerEvent::Click));
   EXPECT_EQ(dynamic_cast<TextField&>(at("vorn.boad.p.takara.card.shouhin")).text(), "Legend");
   EXPECT_EQ(dynamic_cast<TextField&>(at("vorn.boad.p.takara.card.kataban")).text(), "21/21");
 }
@@ -591,6 +597,22 @@ TEST_F(Humbray, TheFiguresFitTheLanesTheyAreJudgedIn) {
   EXPECT_GT(g.mogura_hantei_x, tama.x);
   // The spawners stand right of the field.
   for (const char* kind : humbray::kKinds) EXPECT_GE(g.spawnX(kind), 480) << kind;
+}
+
+}  // namespace
+
+namespace {
+
+// A store that counts a treasure but holds none of takara1 … takara21: the
+// album opens on treasure 1, shown as not won.
+TEST_F(Humbray, AnAlbumWithNoTreasureStoredStartsOnTheFirst) {
+  storeBeforeStart("takara_i", 1);
+  enter();
+  tap("vorn.footer.takara.btn_takara");
+  Clip& card = at("vorn.footer.takara.f_takara");
+  EXPECT_EQ(card.currentFrame(), 11);
+  EXPECT_EQ(dynamic_cast<TextField&>(at("vorn.footer.takara.f_takara.shouhin")).text(), "???");
+  EXPECT_TRUE(card.child("hatena")->visible());
 }
 
 }  // namespace
