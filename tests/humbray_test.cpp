@@ -186,6 +186,14 @@ TEST_F(Humbray, TheFirstSpawnerDivisorsAndTheLanesOpenAgain) {
   quiet(g);
   g.iwa_ok = 0;
   HumbrayObstacle& copy = place(g, "iwa", 470);
+  // Copies go in at child index 10: above the ground strips, the two markers
+  // and the four spawners, below the characters.
+  EXPECT_EQ(g.childIndex(copy), 10);
+  std::vector<std::string> below;
+  for (int i = 0; i < 10; ++i) below.push_back(g.children()[i]->name());
+  EXPECT_EQ(below, (std::vector<std::string>{"m_iwa", "m_mushi", "m_ana", "m_mogura", "scpt_hantei",
+                                             "scpt_mogura_hantei", "iwa_org", "mushi_org", "ana_org", "mogura_org"}));
+  EXPECT_LT(g.childIndex(copy), g.childIndex(*g.child("wom")));
   ticks(16);
   EXPECT_EQ(g.iwa_ok, 0);
   ticks(1);
