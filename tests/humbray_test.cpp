@@ -583,7 +583,9 @@ TEST_F(Humbray, TheFiguresFitTheLanesTheyAreJudgedIn) {
       const Rect box = wrapper.bounds();
       EXPECT_GE(box.w, b.step) << "frame " << frame;
       EXPECT_GE(box.x, g.hantei_x) << "frame " << frame;
-      if (airborne && b.clearance > 0) EXPECT_LT(box.y + box.h, ground - b.clearance) << "frame " << frame;
+      if (airborne && b.clearance > 0) {
+        EXPECT_LT(box.y + box.h, ground - b.clearance) << "frame " << frame;
+      }
     };
     check(1, false);
     for (int f = b.airFirst; f <= b.airLast; ++f) check(f, true);
