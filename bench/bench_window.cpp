@@ -1,31 +1,39 @@
-// What the window costs, as CPU time against an empty window of the same
-// size ticking at the same rate: the real title resting at 17 fps (target
-// at most 1.5: a frame where nothing changed costs almost nothing), a
-// FOBREL turn at 60 fps with fast-forward on (target at most 5), and a busy
-// synthetic tree resting and redrawn every frame, to show what the
-// dirty-check saves. Needs a display; prints a note and succeeds without one.
+// What the window costs at window scales 1, 2 and 3 (480x800, 960x1600 and
+// 1440x2400 pixels): the real title resting at 17 fps, a FOBREL turn at
+// 60 fps with fast-forward, and the three finales (FOBREL's, the LISPET
+// celebration, the WINTAM healing pass) at 60 fps. Each as CPU per tick
+// against an empty window of the same size and rate, and as the 99th
+// percentile of one frame's draw-and-show time against the floor: uploading
+// and showing one whole-window texture of that size, measured in the same
+// run. Targets: at scale 1 the turn at most 3x an empty window and the title
+// at most 1.2x; the finales' 99th percentile at most 4x the floor at scale 2
+// and 6x at scale 3. Needs a display large enough for the windows (scripts/
+// bench.sh starts one); prints a note and succeeds without one.
 #include <SDL.h>
 #include <cairo.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "frontend/render/raster_cache.h"
 #include "frontend/render/render.h"
 #include "frontend/window.h"
 #include "runtime/damage.h"
+#include "runtime/player/player.h"
 #include "runtime/stage.h"
 
 using namespace yt;
 
 namespace {
-
-constexpr int kFrameRate = 17;
-constexpr int kTicks = 34;  // two seconds at 17 fps
 
 double cpuSeconds() {
   rusage u{};
@@ -37,6 +45,12 @@ double cpuSeconds() {
 double wallSeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
 ClipPtr emptyStage() { return std::make_shared<Clip>(); }
@@ -66,6 +80,8 @@ struct Figures {
   bool ran = false;
   double cpu = 0, wall = 0;
   uint64_t ticks = 0;
+  std::vector<double> draws;  // seconds per drawn frame
+  double cpuPerTick() const { return ticks ? cpu / double(ticks) : 0; }
 };
 
 // Taps the clip at PATH (from the root) at its centre, as a finger would.
@@ -79,36 +95,48 @@ bool tap(const std::string& path) {
   return true;
 }
 
-// Runs the real window and measures `ticks` frames from the moment `ready`
-// first answers true (called once per tick; it may drive the app there) to
-// the app's quit. Window creation and the first draws are not measured.
-Figures measure(std::function<void()> build, int ticks, std::function<bool()> ready,
-                bool redrawEveryFrame = false) {
+struct Scene {
+  std::function<void()> build;  // sets the stage's root
+  int ticks;                    // measured
+  std::function<bool()> ready;  // once per tick until true; may drive the app
+  int forceRate = 0;            // when set, the stage runs at this rate once ready
+  bool redrawEveryFrame = false;
+};
+
+// Runs the real window at `scale` and measures `scene.ticks` frames from the
+// moment it is ready to the app's quit, or until the frame rate changes (a
+// turn's end switches fast-forward off). Window creation and the draws
+// before it is ready are not measured.
+Figures measure(const Scene& scene, int scale) {
   Stage::reset();
   Figures f;
   double cpu0 = 0, wall0 = 0;
   uint64_t from = 0;
   int rate = 0;
   frontend::WindowRun run;
+  run.width = int(kStageWidth) * scale;
+  run.height = int(kStageHeight) * scale;
   run.start = [&] {
-    build();
-    stage().addFrameListener(*stage().root(), "bench", [&, ticks, redrawEveryFrame] {
-      if (redrawEveryFrame) damage::everything();
+    scene.build();
+    stage().addFrameListener(*stage().root(), "bench", [&] {
+      if (scene.redrawEveryFrame) damage::everything();
       if (from == 0) {
-        if (!ready()) return;
+        if (!scene.ready()) return;
         from = stage().tickCount();
+        if (scene.forceRate) stage().setFrameRate(scene.forceRate);
         rate = stage().frameRate();
         cpu0 = cpuSeconds();
         wall0 = wallSeconds();
       }
-      // Ends after `ticks` frames, or when the rate measured at changes (a
-      // turn's end switches fast-forward off).
-      if (stage().tickCount() >= from + ticks || stage().frameRate() != rate) {
+      if (stage().tickCount() >= from + uint64_t(scene.ticks) || stage().frameRate() != rate) {
         SDL_Event e{};
         e.type = SDL_QUIT;
         SDL_PushEvent(&e);
       }
     });
+  };
+  run.drawn = [&](double seconds) {
+    if (from != 0) f.draws.push_back(seconds);
   };
   run.quit = [&] {
     f.cpu = cpuSeconds() - cpu0;
@@ -129,11 +157,32 @@ std::function<void()> plainRoot(std::function<ClipPtr()> make, int fps) {
   };
 }
 
-std::function<void()> realApp() {
-  return [] {
+// The real app, played headless as fast as it goes through `script` (no
+// drawing, no waiting) before the window shows it.
+std::function<void()> realApp(std::string script = "") {
+  return [script] {
     app::configure({1, "/tmp/yattsu-bench-window", "en"});
-    app::start();
+    if (script.empty()) {
+      app::start();
+      return;
+    }
+    player::Hooks hooks;
+    hooks.start = app::start;
+    std::ostringstream out, err;
+    std::istringstream in(script);
+    player::Player p(hooks, out, err);
+    if (p.run(in) != 0) std::fprintf(stderr, "bench_window: the game did not get there: %s", err.str().c_str());
   };
+}
+
+// Taps the panels in `order`, each when it is ready.
+std::string taps(const std::string& game, const std::vector<int>& order) {
+  std::string s = "until vorn.btn_" + game + " exists\ntap vorn.btn_" + game + "\n";
+  for (int n : order) {
+    std::string panel = "vorn.panel.p" + std::to_string(n);
+    s += "until " + panel + " label on_stay\ntap " + panel + ".p_btn\n";
+  }
+  return s;
 }
 
 // Enters FOBREL, waits for the deal, taps a panel and fast-forward: ready
@@ -160,17 +209,46 @@ std::function<bool()> fobrelTurn() {
   };
 }
 
-// Milliseconds to draw one frame of the tree off-screen.
-double drawMillis(const ClipPtr& root) {
+// Whole-window uploads: a streaming texture of the window's size updated
+// whole, copied and shown, as the window's renderer does; the median time.
+double uploadFloor(int w, int h) {
+  SDL_Window* win = SDL_CreateWindow("floor", 0, 0, w, h, SDL_WINDOW_SHOWN);
+  if (!win) return 0;
+  SDL_Renderer* r = SDL_CreateRenderer(win, -1, 0);
+  SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h) : nullptr;
+  std::vector<double> times;
+  if (t) {
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+    for (int i = 0; i < 120; ++i) {
+      std::fill(pixels.begin(), pixels.end(), 0xff000000u | uint32_t(i * 0x010203));
+      double t0 = wallSeconds();
+      SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+      SDL_RenderCopy(r, t, nullptr, nullptr);
+      SDL_RenderPresent(r);
+      times.push_back(wallSeconds() - t0);
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+      }
+    }
+    SDL_DestroyTexture(t);
+  }
+  if (r) SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(win);
+  return percentile(times, 0.5);
+}
+
+// Milliseconds to draw one frame of the tree off-screen, as vectors or
+// from cached bitmaps.
+double drawMillis(const ClipPtr& root, render::Look look) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
   cairo_t* cr = cairo_create(s);
-  render::drawTree(cr, *root);  // warm the caches
+  render::drawTree(cr, *root, look);  // warm the caches
   constexpr int kFrames = 200;
   double t0 = wallSeconds();
   for (int i = 0; i < kFrames; ++i) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    render::drawTree(cr, *root);
+    render::drawTree(cr, *root, look);
   }
   cairo_surface_flush(s);
   double ms = (wallSeconds() - t0) * 1000 / kFrames;
@@ -179,15 +257,26 @@ double drawMillis(const ClipPtr& root) {
   return ms;
 }
 
-void print(const char* what, const Figures& f) {
-  std::printf("%-44s %7.1f ms CPU over %.2f s (%llu ticks)\n", what, f.cpu * 1000, f.wall,
-              static_cast<unsigned long long>(f.ticks));
+void print(const char* what, const Figures& f, const Figures& empty, double floor, double target) {
+  double ratio = empty.cpuPerTick() > 0 ? f.cpuPerTick() / empty.cpuPerTick() : 0;
+  double p99 = percentile(f.draws, 0.99);
+  std::printf("  %-38s %6.3f ms CPU/tick (%5.2fx empty", what, f.cpuPerTick() * 1000, ratio);
+  if (target > 0) std::printf(", target %.1f", target);
+  std::printf(")  p99 draw %6.2f ms (%5.2fx floor, %zu frames)\n", p99 * 1000, floor > 0 ? p99 / floor : 0,
+              f.draws.size());
 }
 
 }  // namespace
 
-int main() {
-  std::printf("draw one frame of the resting tree off-screen: %.3f ms\n", drawMillis(restingTree()));
+int main(int argc, char** argv) {
+  // The scales to measure: those given on the command line, else 1, 2 and 3.
+  std::vector<int> scales;
+  for (int i = 1; i < argc; ++i) scales.push_back(std::max(1, std::atoi(argv[i])));
+  if (scales.empty()) scales = {1, 2, 3};
+  ClipPtr tree = restingTree();
+  std::printf("draw one frame of the resting tree off-screen: %.3f ms as vectors, %.3f ms cached\n",
+              drawMillis(tree, render::Look::Exact), drawMillis(tree, render::Look::Cached));
+  tree.reset();
   if (!std::getenv("DISPLAY")) {
     std::printf("bench_window: no display, window figures skipped\n");
     return 0;
@@ -198,28 +287,56 @@ int main() {
   setenv("SDL_RENDER_DRIVER", "software", 0);
   setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
   auto now = [] { return true; };
-  Figures empty17 = measure(plainRoot(emptyStage, 17), 34, now);
-  if (!empty17.ran) {
-    std::printf("bench_window: no window could be opened, window figures skipped\n");
-    return 0;
+  const std::string fobrelFinale = taps("fobrel", {2, 4, 3, 6, 5, 1}) + "until vorn.all label gattai\n";
+  const std::string lispetCelebration =
+      taps("lispet", {3, 4, 2, 1, 5, 6}) + "until vorn.allMax label on within 20000\n";
+  const std::string wintamHealing = taps("wintam", {3, 2, 6, 1, 5, 4}) + "until vorn.all.ons.p label hyounou\n";
+
+  for (int scale : scales) {
+    int w = int(kStageWidth) * scale, h = int(kStageHeight) * scale;
+    Figures empty17 = measure({plainRoot(emptyStage, 17), 34, now}, scale);
+    if (!empty17.ran) {
+      std::printf("bench_window: no %dx%d window could be opened, figures at scale %d skipped\n", w, h, scale);
+      continue;
+    }
+    Figures empty60 = measure({plainRoot(emptyStage, 60), 120, now}, scale);
+    SDL_Init(SDL_INIT_VIDEO);
+    double floor = uploadFloor(w, h);
+    SDL_Quit();
+    Figures title = measure({realApp(), 34, now}, scale);
+    Figures turn = measure({realApp(), 120, fobrelTurn()}, scale);
+    Figures fobrel = measure({realApp(fobrelFinale), 180, now, 60}, scale);
+    Figures lispet = measure({realApp(lispetCelebration), 180, now, 60}, scale);
+    Figures wintam = measure({realApp(wintamHealing), 240, now, 60}, scale);
+    render::RasterStats cache = render::rasterStats();
+
+    std::printf("scale %d (%dx%d): floor (upload and show a whole-window texture) %.2f ms\n", scale, w, h,
+                floor * 1000);
+    std::printf("  empty window at 17 fps: %.3f ms CPU/tick; at 60 fps: %.3f ms CPU/tick\n",
+                empty17.cpuPerTick() * 1000, empty60.cpuPerTick() * 1000);
+    double finaleTarget = scale == 2 ? 4 : scale == 3 ? 6 : 0;
+    print("title resting at 17 fps", title, empty17, floor, scale == 1 ? 1.2 : 0);
+    print("FOBREL turn at 60 fps (fast-forward)", turn, empty60, floor, scale == 1 ? 3 : 0);
+    print("FOBREL finale at 60 fps", fobrel, empty60, floor, 0);
+    print("LISPET celebration at 60 fps", lispet, empty60, floor, 0);
+    print("WINTAM healing pass at 60 fps", wintam, empty60, floor, 0);
+    if (finaleTarget > 0) {
+      double worst = std::max({percentile(fobrel.draws, 0.99), percentile(lispet.draws, 0.99),
+                               percentile(wintam.draws, 0.99)});
+      std::printf("  finales' worst p99 / floor: %.2f (target at most %.0f)\n", floor > 0 ? worst / floor : 0,
+                  finaleTarget);
+    }
+    std::printf("  bitmap cache after the WINTAM run: %zu bitmaps, %.1f MB; %llu made since the start\n",
+                cache.bitmaps, double(cache.bytes) / (1 << 20), static_cast<unsigned long long>(cache.rasterized));
   }
-  Figures title = measure(realApp(), 34, now);
-  Figures empty60 = measure(plainRoot(emptyStage, 60), 120, now);
-  Figures turn = measure(realApp(), 120, fobrelTurn());
-  Figures resting = measure(plainRoot(restingTree, 17), 34, now);
-  Figures redrawn = measure(plainRoot(restingTree, 17), 34, now, true);
-  print("empty window at 17 fps", empty17);
-  print("title resting at 17 fps", title);
-  print("empty window at 60 fps", empty60);
-  print("FOBREL turn at 60 fps (fast-forward)", turn);
-  print("busy tree resting at 17 fps (dirty-check)", resting);
-  print("busy tree redrawn every frame at 17 fps", redrawn);
-  // Per tick, since a measured stretch may end early.
-  auto ratio = [](const Figures& a, const Figures& b) {
-    return b.cpu > 0 && a.ticks && b.ticks ? (a.cpu / a.ticks) / (b.cpu / b.ticks) : 0.0;
-  };
-  std::printf("title / empty at 17 fps: %.2f (target at most 1.5)\n", ratio(title, empty17));
-  std::printf("FOBREL turn / empty at 60 fps: %.2f (target at most 5)\n", ratio(turn, empty60));
-  std::printf("busy tree resting / redrawn: %.2f\n", ratio(resting, redrawn));
+
+  // What the dirty-check saves: a busy tree resting, and redrawn every frame.
+  Figures resting = measure({plainRoot(restingTree, 17), 34, now}, 1);
+  Figures redrawn = measure({plainRoot(restingTree, 17), 34, now, 0, true}, 1);
+  if (resting.ran && redrawn.ran && redrawn.cpuPerTick() > 0) {
+    std::printf("busy tree at 17 fps, scale 1: resting %.3f ms CPU/tick, redrawn every frame %.3f (%.2f)\n",
+                resting.cpuPerTick() * 1000, redrawn.cpuPerTick() * 1000,
+                resting.cpuPerTick() / redrawn.cpuPerTick());
+  }
   return 0;
 }

@@ -38,9 +38,9 @@ Screen::~Screen() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool Screen::open(std::string& why) {
-  int w, h;
-  initialSize(w, h);
+bool Screen::open(std::string& why, int width, int height) {
+  int w = width, h = height;
+  if (w <= 0 || h <= 0) initialSize(w, h);
   window_ = SDL_CreateWindow("yattsu", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -48,8 +48,17 @@ bool Screen::open(std::string& why) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, int(kStageWidth / 4), int(kStageHeight / 4));
-  // Any renderer will do (a software one included): it only shows a texture.
+  // Any renderer will do: it only shows a texture. A software one would
+  // copy the whole texture into the window's surface and show all of it
+  // every frame; drawing into that surface ourselves shows only what changed.
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (SDL_GetWindowSurface(window_)) return true;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) {
     why = std::string("cannot draw into the window: ") + SDL_GetError();
     return false;
@@ -59,7 +68,12 @@ bool Screen::open(std::string& why) {
 
 void Screen::drawableSize(int& w, int& h) const {
   w = h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+  if (renderer_) {
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+  } else if (SDL_Surface* ws = SDL_GetWindowSurface(window_)) {
+    w = ws->w;
+    h = ws->h;
+  }
 }
 
 StageView Screen::view() const {
@@ -92,27 +106,94 @@ void Screen::lostTextures() {
   exposed_ = true;
 }
 
+bool Screen::prepareTarget(int w, int h, bool& fresh) {
+  fresh = false;
+  if (renderer_) {
+    if (texture_ && surface_ && w == width_ && h == height_) return true;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!surface_ || w != width_ || h != height_) {
+      if (surface_) cairo_surface_destroy(surface_);
+      surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    }
+  } else {
+    // A resized window gets a new surface; so may an exposed one.
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (!ws) return false;
+    if (surface_ && ws == windowSurface_ && ws->pixels == windowPixels_ && w == width_ && h == height_) return true;
+    if (surface_) cairo_surface_destroy(surface_);
+    windowSurface_ = ws;
+    windowPixels_ = ws->pixels;
+    // cairo's ARGB32 and RGB24 are SDL's ARGB8888 and RGB888: the same
+    // native-endian 0x??RRGGBB words. Other formats get pixels of ours,
+    // converted as they are shown.
+    Uint32 f = ws->format->format;
+    ownPixels_ = SDL_MUSTLOCK(ws) || (f != SDL_PIXELFORMAT_ARGB8888 && f != SDL_PIXELFORMAT_RGB888);
+    if (ownPixels_) {
+      surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    } else {
+      surface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(ws->pixels),
+                                                     f == SDL_PIXELFORMAT_ARGB8888 ? CAIRO_FORMAT_ARGB32
+                                                                                   : CAIRO_FORMAT_RGB24,
+                                                     w, h, ws->pitch);
+    }
+  }
+  width_ = w;
+  height_ = h;
+  fresh = true;
+  return (!renderer_ || texture_) && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+}
+
+void Screen::show(const std::vector<SDL_Rect>& px, bool whole) {
+  const unsigned char* pixels = cairo_image_surface_get_data(surface_);
+  int stride = cairo_image_surface_get_stride(surface_);
+  auto at = [&](const SDL_Rect& r) { return pixels + size_t(r.y) * stride + size_t(r.x) * 4; };
+  if (renderer_) {
+    // Only what was redrawn goes to the texture.
+    for (const SDL_Rect& r : px) SDL_UpdateTexture(texture_, &r, at(r), stride);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (ownPixels_) {
+    for (SDL_Rect r : px) {
+      SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(at(r)), r.w, r.h, 32,
+                                                             stride, SDL_PIXELFORMAT_ARGB8888);
+      if (!from) continue;
+      SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(from, nullptr, windowSurface_, &r);
+      SDL_FreeSurface(from);
+    }
+  }
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_, px.data(), int(px.size()));
+  }
+}
+
 void Screen::draw() {
+  if (!drawn_) {
+    drawFrame();
+    return;
+  }
+  uint64_t t0 = SDL_GetPerformanceCounter();
+  if (drawFrame()) drawn_(double(SDL_GetPerformanceCounter() - t0) / double(SDL_GetPerformanceFrequency()));
+}
+
+bool Screen::drawFrame() {
   int w, h;
   drawableSize(w, h);
-  if (w <= 0 || h <= 0) return;
-  bool whole = exposed_ || !damage::tracking();
-  if (!texture_ || w != width_ || h != height_) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (surface_) cairo_surface_destroy(surface_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    width_ = w;
-    height_ = h;
-    whole = true;
-    if (!texture_ || cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) return;
-  }
+  if (w <= 0 || h <= 0) return false;
+  bool fresh = false;
+  if (!prepareTarget(w, h, fresh)) return false;
+  bool whole = fresh || exposed_ || !damage::tracking();
   // Taken first: what changes while drawing shows in the next frame.
   uint64_t version = displayVersion();
   std::vector<Rect> areas = damage::take();
   if (!whole && areas.empty()) {  // frames moved on, but nothing drawn changed
     shownVersion_ = version;
-    return;
+    return false;
   }
 
   StageView v = view();
@@ -131,7 +212,7 @@ void Screen::draw() {
     }
     if (px.empty()) {
       shownVersion_ = version;
-      return;
+      return false;
     }
   }
 
@@ -143,29 +224,21 @@ void Screen::draw() {
   cairo_translate(cr, v.offsetX, v.offsetY);
   cairo_scale(cr, v.scale, v.scale);
   if (whole) {
-    render::drawStage(cr);
+    render::drawStage(cr, render::Look::Cached);
   } else {
     std::vector<Rect> stageAreas;
     for (const SDL_Rect& r : px) {
       stageAreas.push_back({(r.x - v.offsetX) / v.scale, (r.y - v.offsetY) / v.scale, r.w / v.scale,
                             r.h / v.scale});
     }
-    render::drawStageAreas(cr, stageAreas);
+    render::drawStageAreas(cr, stageAreas, render::Look::Cached);
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
-
-  // cairo's ARGB32 is SDL's ARGB8888: the same native-endian 0xAARRGGBB words;
-  // only what was redrawn goes to the texture.
-  const unsigned char* pixels = cairo_image_surface_get_data(surface_);
-  int stride = cairo_image_surface_get_stride(surface_);
-  for (const SDL_Rect& r : px) {
-    SDL_UpdateTexture(texture_, &r, pixels + size_t(r.y) * stride + size_t(r.x) * 4, stride);
-  }
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  show(px, whole);
   exposed_ = false;
   shownVersion_ = version;
+  return true;
 }
 
 }  // namespace yt::frontend

@@ -1,14 +1,20 @@
-// The window, its renderer and the texture the stage is drawn into.
+// The window and what the stage is drawn into: the window's own pixels
+// where the renderer would be a software one anyway (only what was redrawn
+// is then shown anew), else a texture the renderer shows.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "frontend/stage_view.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace yt::frontend {
@@ -20,8 +26,12 @@ class Screen {
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
-  // Opens a resizable, HiDPI-aware window showing the whole stage.
-  bool open(std::string& why);
+  // Opens a resizable, HiDPI-aware window showing the whole stage, of
+  // `width` x `height` points (0: the stage's size, or less where the
+  // display is smaller).
+  bool open(std::string& why, int width = 0, int height = 0);
+  // Told the seconds each drawn frame took to draw and show.
+  void onDrawn(std::function<void(double seconds)> fn) { drawn_ = std::move(fn); }
 
   // Something on screen must be drawn: the stage changed since the last
   // frame shown, or the window was resized, exposed or lost its textures.
@@ -39,14 +49,26 @@ class Screen {
 
  private:
   void drawableSize(int& w, int& h) const;
+  bool drawFrame();  // false when nothing needed showing
+  // Makes `surface_` a w x h target to draw into; false when it cannot be
+  // had. `fresh`: its old pixels are gone, everything must be drawn.
+  bool prepareTarget(int w, int h, bool& fresh);
+  // Shows the redrawn pixel rectangles.
+  void show(const std::vector<SDL_Rect>& px, bool whole);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  cairo_surface_t* surface_ = nullptr;  // drawn with cairo, copied into texture_
-  int width_ = 0, height_ = 0;          // of texture_ and surface_, in pixels
+  SDL_Renderer* renderer_ = nullptr;   // null: drawing into the window's surface
+  SDL_Texture* texture_ = nullptr;     // with a renderer: what it shows
+  // Drawn with cairo: the window surface's own pixels, or pixels of ours
+  // copied to the texture or (where its pixel format differs) the surface.
+  cairo_surface_t* surface_ = nullptr;
+  SDL_Surface* windowSurface_ = nullptr;  // the one surface_ was made for
+  void* windowPixels_ = nullptr;
+  bool ownPixels_ = true;
+  int width_ = 0, height_ = 0;  // of surface_, in pixels
   bool exposed_ = true;
   uint64_t shownVersion_ = 0;
+  std::function<void(double)> drawn_;
 };
 
 }  // namespace yt::frontend

@@ -255,7 +255,8 @@ int runWindow(const WindowRun& run) {
   {
     Screen screen;
     std::string why;
-    if (screen.open(why)) {
+    screen.onDrawn(run.drawn);
+    if (screen.open(why, run.width, run.height)) {
       Devices devices;
       Session session(screen, !run.scriptFile.empty());
       damage::setTracking(true);  // redraw only what changed

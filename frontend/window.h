@@ -18,6 +18,11 @@ struct WindowRun {
   // standard output, and exits with its status when it ends (0 when the
   // window is closed first). `quit` is called when it ends either way.
   std::string scriptFile;
+  // The window's size in points at opening; 0: the stage's own size, or
+  // less where the display is smaller.
+  int width = 0, height = 0;
+  // Told the seconds each drawn frame took to draw and show (benchmarks).
+  std::function<void(double seconds)> drawn;
 };
 
 // Opens the window and the audio device (silent with a note where there is

@@ -1,12 +1,12 @@
 #include "frontend/render/render.h"
 
 #include <cairo.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/render/paint.h"
+#include "frontend/render/own_drawing.h"
+#include "frontend/render/raster_cache.h"
 #include "frontend/render/text_layouts.h"
 #include "runtime/clip.h"
 #include "runtime/stage.h"
@@ -18,6 +18,7 @@ namespace {
 // While redrawing part of the stage: the areas redrawn, so that shapes and
 // text wholly outside them are passed over. nullptr: everything is drawn.
 const std::vector<Rect>* g_areas = nullptr;
+Look g_look = Look::Exact;
 
 // Whether a box (stage coordinates) touches what is redrawn.
 bool inAreas(const Rect& b) {
@@ -31,104 +32,30 @@ bool inAreas(const Rect& b) {
   return false;
 }
 
-// Bezier handle length for a quarter circle of radius 1.
-constexpr double kKappa = 0.5522847498307936;
-
-void ellipsePath(cairo_t* cr, const Rect& r) {
-  double rx = r.w / 2, ry = r.h / 2, cx = r.x + rx, cy = r.y + ry;
-  double kx = rx * kKappa, ky = ry * kKappa;
-  // Curves rather than a scaled arc: a flat ellipse must not make the
-  // matrix singular, and the stroke keeps its width all round.
-  cairo_move_to(cr, cx + rx, cy);
-  cairo_curve_to(cr, cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
-  cairo_curve_to(cr, cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
-  cairo_curve_to(cr, cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
-  cairo_curve_to(cr, cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
-  cairo_close_path(cr);
-}
-
-void roundRectPath(cairo_t* cr, const Rect& r, double radius) {
-  double rad = std::clamp(radius, 0.0, std::min(r.w, r.h) / 2);
-  if (rad <= 0) {
-    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-    return;
-  }
-  double l = r.x, t = r.y, rt = r.x + r.w, b = r.y + r.h;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, rt - rad, t + rad, rad, -M_PI / 2, 0);
-  cairo_arc(cr, rt - rad, b - rad, rad, 0, M_PI / 2);
-  cairo_arc(cr, l + rad, b - rad, rad, M_PI / 2, M_PI);
-  cairo_arc(cr, l + rad, t + rad, rad, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
-// Builds the shape's path; false when it has nothing to draw.
-bool shapePath(cairo_t* cr, const Shape& s) {
-  switch (s.kind) {
-    case Shape::Kind::Rect:
-      if (s.box.w == 0 && s.box.h == 0) return false;
-      cairo_rectangle(cr, s.box.x, s.box.y, s.box.w, s.box.h);
-      return true;
-    case Shape::Kind::RoundRect:
-      if (s.box.empty()) return false;
-      roundRectPath(cr, s.box, s.radius);
-      return true;
-    case Shape::Kind::Ellipse:
-      if (s.box.w <= 0 && s.box.h <= 0) return false;
-      ellipsePath(cr, s.box);
-      return true;
-    case Shape::Kind::Polygon:
-    case Shape::Kind::Line:
-      if (s.points.size() < 2) return false;
-      cairo_move_to(cr, s.points[0].x, s.points[0].y);
-      for (size_t i = 1; i < s.points.size(); ++i) cairo_line_to(cr, s.points[i].x, s.points[i].y);
-      if (s.kind == Shape::Kind::Polygon) cairo_close_path(cr);
-      return true;
-  }
-  return false;
-}
-
-void setSource(cairo_t* cr, const Rgba& p) { cairo_set_source_rgba(cr, p.r, p.g, p.b, p.a); }
-
-bool hasAlpha(Color c) { return (c >> 24) != 0; }
-
-void drawShape(cairo_t* cr, const Shape& s, const ColorTransform& ct, double alpha) {
-  bool fill = s.kind != Shape::Kind::Line && hasAlpha(s.fill);
-  bool stroke = hasAlpha(s.stroke) && s.strokeWidth > 0;
-  if (!fill && !stroke) return;
-  if (!shapePath(cr, s)) return;
-  if (fill) {
-    setSource(cr, paintOf(s.fill, ct, alpha));
-    if (stroke) {
-      cairo_fill_preserve(cr);
-    } else {
-      cairo_fill(cr);
-    }
-  }
-  if (stroke) {
-    setSource(cr, paintOf(s.stroke, ct, alpha));
-    cairo_set_line_width(cr, s.strokeWidth);
-    cairo_stroke(cr);
-  }
-  cairo_new_path(cr);
-}
-
-void drawText(cairo_t* cr, const TextField& t, const ColorTransform& ct, double alpha) {
-  if (t.text().empty() || !hasAlpha(t.color())) return;
-  PangoLayout* layout = layoutFor(t);
-  setSource(cr, paintOf(t.color(), ct, alpha));
-  cairo_move_to(cr, 0, 0);
-  pango_cairo_show_layout(cr, layout);
-  cairo_new_path(cr);
-}
-
 bool finite(const Matrix& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
          std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
+// Paints the clip's own drawing from its cached bitmap; false where it must
+// be drawn as vectors.
+bool paintCached(cairo_t* cr, const Clip& c, const ColorTransform& ct, double alpha, const cairo_matrix_t& toDevice,
+                 const Matrix& toStage) {
+  const Raster* r = rasterFor(c, ct, toDevice, alpha < 1);
+  if (!r) return false;
+  if (!inAreas(toStage.apply(r->box))) return true;
+  cairo_set_source(cr, r->pattern);
+  if (alpha < 1) {
+    cairo_paint_with_alpha(cr, alpha);
+  } else {
+    cairo_paint(cr);
+  }
+  return true;
+}
+
 // Alpha is applied to each fill, stroke and text on its own (no off-screen
-// group per clip), which keeps a frame cheap.
+// group per clip), which keeps a frame cheap; a cached bitmap is faded as
+// one only where its parts do not overlap, which looks the same.
 void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransform& parentCt,
               const Matrix& parentToStage) {
   if (!c.visible()) return;
@@ -149,15 +76,18 @@ void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransfo
   cairo_set_matrix(cr, &combined);
 
   const ColorTransform ct = c.colorTransform().identity() ? parentCt : parentCt * c.colorTransform();
-  for (const Shape& s : c.shapes()) {
-    if (inAreas(toStage.apply(s.bounds()))) drawShape(cr, s, ct, alpha);
-  }
-  if (c.isTextField()) {
-    const auto& t = static_cast<const TextField&>(c);
-    // Generous: wrapped text may run to more lines than one.
-    double lines = 2 + double(t.text().size()) * t.size() * 0.7 / std::max(t.width(), 1.0);
-    Rect box{-t.size(), -t.size(), t.width() + 2 * t.size(), t.size() * 1.5 * lines};
-    if (inAreas(toStage.apply(box))) drawText(cr, t, ct, alpha);
+  const TextField* text = c.isTextField() ? static_cast<const TextField*>(&c) : nullptr;
+  if (!c.shapes().empty() || text) {
+    Rect own;
+    for (const Shape& s : c.shapes()) own = own.united(s.bounds());
+    if (text) own = own.united(roughTextBox(*text));
+    if (inAreas(toStage.apply(own)) &&
+        (g_look == Look::Exact || !paintCached(cr, c, ct, alpha, combined, toStage))) {
+      for (const Shape& s : c.shapes()) {
+        if (inAreas(toStage.apply(s.bounds()))) drawShape(cr, s, ct, alpha);
+      }
+      if (text) drawText(cr, *text, ct, alpha);
+    }
   }
   for (const ClipPtr& child : c.children()) drawClip(cr, *child, alpha, ct, toStage);
 
@@ -166,19 +96,26 @@ void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransfo
 
 }  // namespace
 
-void drawTree(cairo_t* cr, const Clip& root) {
+void drawTree(cairo_t* cr, const Clip& root, Look look) {
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+  g_look = look;
+  if (look == Look::Cached) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    beginRasterFrame(std::hypot(m.xx, m.yx));
+  }
   drawClip(cr, root, 1.0, ColorTransform{}, Matrix{});
+  g_look = Look::Exact;
   cairo_restore(cr);
   endFrame();
 }
 
-void drawStage(cairo_t* cr) { drawStageAreas(cr, {Rect{0, 0, kStageWidth, kStageHeight}}); }
+void drawStage(cairo_t* cr, Look look) { drawStageAreas(cr, {Rect{0, 0, kStageWidth, kStageHeight}}, look); }
 
-void drawStageAreas(cairo_t* cr, const std::vector<Rect>& areas) {
+void drawStageAreas(cairo_t* cr, const std::vector<Rect>& areas, Look look) {
   if (areas.empty()) return;
   cairo_save(cr);
   for (const Rect& a : areas) cairo_rectangle(cr, a.x, a.y, a.w, a.h);
@@ -188,7 +125,7 @@ void drawStageAreas(cairo_t* cr, const std::vector<Rect>& areas) {
   g_areas = whole ? nullptr : &areas;
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
-  if (const Clip* root = stage().root()) drawTree(cr, *root);
+  if (const Clip* root = stage().root()) drawTree(cr, *root, look);
   g_areas = nullptr;
   cairo_restore(cr);
 }
@@ -201,7 +138,7 @@ bool snapshotPng(const std::string& file, std::string& why) {
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kStageWidth), int(kStageHeight));
   cairo_t* cr = cairo_create(surface);
-  drawStage(cr);
+  drawStage(cr, Look::Exact);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
