@@ -85,16 +85,23 @@ TEST_F(Damage, RemovingAddingAndNewRootsAreDamage) {
 }
 
 // Draws the areas grown to whole pixels, as the window does.
-void drawDamage(cairo_t* cr) {
+void drawDamage(cairo_t* cr, render::Look look) {
   std::vector<Rect> px;
   for (const Rect& r : damage::take()) {
     double x0 = std::floor(r.x) - 1, y0 = std::floor(r.y) - 1;
     px.push_back({x0, y0, std::ceil(r.x + r.w) + 1 - x0, std::ceil(r.y + r.h) + 1 - y0});
   }
-  render::drawStageAreas(cr, px);
+  render::drawStageAreas(cr, px, look);
 }
 
-TEST_F(Damage, APartialRedrawGivesTheSamePixelsAsAWholeOne) {
+class PartialRedraw : public Damage, public ::testing::WithParamInterface<render::Look> {};
+
+// Vectors (snapshots) and cached bitmaps (the window) alike.
+INSTANTIATE_TEST_SUITE_P(Looks, PartialRedraw, ::testing::Values(render::Look::Exact, render::Look::Cached),
+                         [](const auto& info) { return info.param == render::Look::Exact ? "Exact" : "Cached"; });
+
+TEST_P(PartialRedraw, GivesTheSamePixelsAsAWholeOne) {
+  const render::Look look = GetParam();
   auto label = std::make_shared<TextField>();
   label->setName("label");
   label->setPosition(200, 300);
@@ -108,7 +115,7 @@ TEST_F(Damage, APartialRedrawGivesTheSamePixelsAsAWholeOne) {
   cairo_surface_t* partial = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
   cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
   cairo_t* pc = cairo_create(partial);
-  render::drawStage(pc);
+  render::drawStage(pc, look);
   damage::take();
 
   // A frame of changes of every kind.
@@ -118,10 +125,10 @@ TEST_F(Damage, APartialRedrawGivesTheSamePixelsAsAWholeOne) {
   label->setText("Lvl.MAX and more words that wrap");
   root->addChild(box("new", {0, 0, 30, 30}, rgb(0xaaaa22)));
   a->setColorTransform({1, 1, 1, 1, 60, 0, 0, 0});
-  drawDamage(pc);
+  drawDamage(pc, look);
 
   cairo_t* wc = cairo_create(whole);
-  render::drawStage(wc);
+  render::drawStage(wc, look);
   cairo_surface_flush(partial);
   cairo_surface_flush(whole);
   int stride = cairo_image_surface_get_stride(whole);
