@@ -12,7 +12,7 @@ namespace yt::frame {
 
 namespace {
 
-constexpr double kRetryW = 150, kRetryH = 44;
+constexpr double kRetryH = 44;
 constexpr double kSkipW = 150, kSkipH = 44;
 
 // The faces of the fast-forward button's states.
@@ -48,6 +48,10 @@ class FooterPlate : public Clip {
 };
 RegisterClip<FooterPlate> regPlate("FRAME_FOOTER_PLATE");
 
+// A footer that holds more than retry and fast-forward gives retry less room.
+bool holdsOwnButtons(const GameParams& p) { return !p.howTo.store.empty() || !p.footer.buttons.empty(); }
+double retryWidth(const GameParams& p) { return holdsOwnButtons(p) ? 120 : 150; }
+
 constexpr int kRetryOn = 2;
 constexpr int kTenmetsu = 10;
 constexpr int kTenmetsuEnd = 25;
@@ -70,6 +74,10 @@ Timeline GameFooter::buildTimeline(const GameParams& p) {
       .child("FRAME_FOOTER_PLATE", "plate", 1, 1)
       .child(p.classes.retry, "retry", 1, 1, Transform::at(16, 6))
       .child(p.classes.skip, "f_skip", 1, 1, Transform::at(480 - 16 - kSkipW, 6));
+  if (!p.howTo.store.empty()) {
+    t.child(p.classes.howTo, "f_how_to", 1, 1, Transform::at(16 + retryWidth(p) + 8, 6));
+  }
+  for (const FooterButton& b : p.footer.buttons) t.child(b.cls, b.name, 1, 1, Transform::at(b.x, b.y));
   return t;
 }
 
@@ -82,7 +90,7 @@ RetryButton::RetryButton(const GameParams& params, const Timeline& timeline)
     : Clip(timeline), params_(params) {
   auto btn = std::make_shared<Clip>();
   btn->setName("retry_btn");
-  auto label = layout::makeText("label", 0, 11, kRetryW, 17, layout::kPaper, true);
+  auto label = layout::makeText("label", 0, 11, retryWidth(params), 17, layout::kPaper, true);
   label->setText("RETRY");
   btn->addChild(label);
   addChild(btn);
@@ -122,6 +130,10 @@ void RetryButton::click_F() {
 }
 
 void RetryButton::retryGame(GameContainer& g) {
+  if (params_.generation == Generation::Later) {
+    retryBehindCurtain(g);
+    return;
+  }
   stage().stopAllSounds();
   g.se_F("f_push");
   g.now_bgm = params_.retryMusic;  // nothing plays: the new deal starts it
@@ -137,12 +149,38 @@ void RetryButton::retryGame(GameContainer& g) {
   if (Clip* retry = g.footer() ? g.footer()->child("retry") : nullptr) retry->gotoAndPlay("off");
 }
 
+void RetryButton::retryBehindCurtain(GameContainer& g) {
+  // Until the curtain restarts it, the old game acts on nothing: no taps,
+  // sounds, turn ends or roll-call behind the curtain (a turn ending there
+  // would free the panels and could carry fast-forward into the new game).
+  g.closeGame();
+  stage().stopAllSounds();
+  g.se_F("f_push");
+  g.bgm_F(params_.retryMusic);
+  if (params_.footer.retryRestsSequencer) {
+    if (Clip* seq = g.find("all.junban")) seq->gotoAndStop("stay");
+  }
+  if (Clip* skip = g.footer() ? g.footer()->child("f_skip") : nullptr) skip->gotoAndStop("off");
+  g.panel_zumi_i = 0;
+  g.junban.clear();
+  if (Clip* curtain = g.child("maku")) curtain->gotoAndPlay("retry");
+  stage().setFrameRate(g.fps_org);
+  g.fps_i = g.fps_org;
+  if (Clip* tray = g.child("panel")) {
+    for (int i = 1; i <= g.panel_i; ++i) {
+      if (!g.available(i)) continue;
+      if (Clip* panel = tray->child("p" + std::to_string(i))) panel->gotoAndStop("kinshi");
+    }
+  }
+  gotoAndPlay("off");
+}
+
 void RetryButton::frameChanged() {
   const int f = currentFrame();
   const bool listening = f >= kRetryOn && f < kRetryOff;
   const bool blinkLit = f >= kTenmetsu && f < kRetryOff && ((f - kTenmetsu) / 4) % 2 == 0;
   Color face = !listening ? layout::kDimmed : blinkLit ? rgb(0xe0662f) : rgb(0x3f9a5a);
-  if (Clip* btn = child("retry_btn")) btn->setShapes(layout::buttonShapes(kRetryW, kRetryH, face));
+  if (Clip* btn = child("retry_btn")) btn->setShapes(layout::buttonShapes(retryWidth(params_), kRetryH, face));
 }
 
 // --- SKIP_BUTTON -----------------------------------------------------------
@@ -153,7 +191,7 @@ SkipButton::SkipButton(const GameParams& params)
 SkipButton::SkipButton(const GameParams& params, const Timeline& timeline)
     : Clip(timeline), params_(params) {}
 
-Timeline SkipButton::buildTimeline(const GameParams&) {
+Timeline SkipButton::buildTimeline(const GameParams& p) {
   Timeline t;
   t.frames(3)
       .label("off", 1)
@@ -168,20 +206,33 @@ Timeline SkipButton::buildTimeline(const GameParams&) {
       .at(1, &SkipButton::onOff)
       .at(2, &SkipButton::onOn)
       .at(3, &SkipButton::onPush);
+  if (!p.footer.skipCue.empty()) t.child(p.footer.skipCue, "cue", 3, 3);
   return t;
 }
 
-void SkipButton::onOff() {}
+void SkipButton::keepSkipOn(bool running) {
+  if (!params_.footer.skipOnFlag) return;
+  if (GameContainer* g = liveGame(*this)) g->skip_on = running;
+}
 
-void SkipButton::onOn() { listenForClick(*this, "skip_btn", &SkipButton::click_skip_F); }
+void SkipButton::onOff() { keepSkipOn(false); }
 
-void SkipButton::onPush() { listenForClick(*this, "skip_push_btn", &SkipButton::click_skip_push_F); }
+void SkipButton::onOn() {
+  keepSkipOn(false);
+  listenForClick(*this, "skip_btn", &SkipButton::click_skip_F);
+}
+
+void SkipButton::onPush() {
+  keepSkipOn(true);
+  listenForClick(*this, "skip_push_btn", &SkipButton::click_skip_push_F);
+}
 
 void SkipButton::click_skip_F() {
   GameContainer* g = liveGame(*this);
   if (!g) return;
   g->se_F("f_push");
   stage().setFrameRate(g->fps_fff);
+  if (!params_.footer.skipSound.empty()) g->se_F(params_.footer.skipSound);
   stopListening(*this, "skip_btn");
   gotoAndStop("on_push");
 }

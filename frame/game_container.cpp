@@ -43,8 +43,13 @@ Timeline GameContainer::standardTimeline(const GameParams& p) {
       .child(p.sceneClass, "all", build, f.guard)
       .child(p.classes.tray, "panel", build, f.guard, Transform::at(0, layout::kTrayY))
       .child(p.classes.footer, "footer", build, f.guard,
-             Transform::at(0, layout::kFooterY))
-      .at(f.entry, &GameContainer::enterGame)
+             Transform::at(0, layout::kFooterY));
+  // The curtain restarts the game, so it lives across game starts; an
+  // earlier game's own holder of end clips is a clip of the game.
+  if (!p.classes.maku.empty()) {
+    t.child(p.classes.maku, "maku", p.generation == Generation::Later ? 1 : build, f.guard);
+  }
+  t.at(f.entry, &GameContainer::enterGame)
       .at(f.start, &GameContainer::startGame)
       .at(build, &GameContainer::buildGame)
       // The container never runs past its resting frame.
@@ -65,6 +70,20 @@ void GameContainer::markPlaced(int i) {
   set(indexed("ppp", i), params_.placedIsBool ? Value(true) : Value(0));
 }
 
+void GameContainer::setCaps() {
+  for (int i = 1; i <= panel_i; ++i) {
+    int capValue = i <= static_cast<int>(params_.caps.size()) ? params_.caps[i - 1] : 0;
+    set(indexed("m", i, "max"), capValue);
+  }
+}
+
+bool GameContainer::outlivesGame(const Clip& child) const {
+  for (const ChildSpan& s : timeline().spans()) {
+    if (s.name == child.name()) return s.first <= params_.frames.start;
+  }
+  return false;  // added by code: the game's
+}
+
 void GameContainer::enterGame() {
   app::AppRoot* root = app::AppRoot::get();
   fps_org = params_.fpsOrg;
@@ -78,12 +97,10 @@ void GameContainer::enterGame() {
   lvl_count = 0;
   game_owari = false;
   vorn_chu = 0;
-  if (params_.generation == Generation::Earlier) {
-    for (int i = 1; i <= panel_i; ++i) {
-      int capValue = i <= static_cast<int>(params_.caps.size()) ? params_.caps[i - 1] : 0;
-      set(indexed("m", i, "max"), capValue);
-    }
-  }
+  if (params_.generation == Generation::Earlier) setCaps();
+  if (params_.generation == Generation::Later) set("mode_i", "tsuujou");
+  // Only the first deal of a visit waits for the intro.
+  if (params_.tray.waitsForIntro) set("yazirushi_zumi_tsuujou", false);
   for (const StoreMember& s : params_.stores) stores_[s.member] = &Store::open(s.store);
   onEntry();
   if (params_.callsShokiAll) shoki_all_F();
@@ -91,7 +108,9 @@ void GameContainer::enterGame() {
 
 void GameContainer::startGame() {
   gameSerial_ = g_nextGameSerial++;
-  all_mc_stop_F();
+  closed_ = false;
+  // The later generation's curtain has stopped the registered clips.
+  if (params_.generation == Generation::Earlier) all_mc_stop_F();
   resetGameFlags();
   junban.clear();
   skip_on = false;
@@ -99,6 +118,10 @@ void GameContainer::startGame() {
   lvl_count = 0;
   shoki_settei_F();
   onGameStart();
+  if (params_.generation == Generation::Later) {
+    set("mode_i", "tsuujou");
+    setCaps();
+  }
   // Build the new game's clips now rather than at the next tick, so that
   // whoever restarted the game finds the new clips when the call returns.
   gotoAndPlay(params_.frames.start + 1);
@@ -123,6 +146,7 @@ void GameContainer::shoki_settei_F() {
   vorn_chu = 0;
   t_max_i = 0;
   max_i = 0;
+  if (params_.tray.waitsForIntro) set("yazirushi_on", false);
 }
 
 void GameContainer::se_F(const std::string& label) {

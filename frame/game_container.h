@@ -31,7 +31,14 @@
 //   rest             stop: the game is played here
 //   guard            steps back to the resting frame
 // `s_se` and `s_bgm` live from frame 1 through the guard frame: a retry
-// leaves the music where it stands.
+// leaves the music where it stands. The later generation's curtain `maku`
+// too, topmost; an earlier game's own `maku` (classes.maku) is built with
+// the game's clips.
+// The later generation sets `mode_i` "tsuujou" at entry and at every game
+// start, and the caps at every game start (after onGameStart()); it does
+// not stop the registered clips there (its curtain has). A tray that waits
+// for the intro (tray.waitsForIntro) gets `yazirushi_zumi_tsuujou` false at
+// entry and `yazirushi_on` false at every game start.
 //
 // Levels `m1`…, caps `m1max`…, flags `ppp1`… and the game's own flags are
 // loose members (Clip::get/set); the accessors below read them by number.
@@ -121,6 +128,16 @@ class GameContainer : public app::Screen {
   // clip made in one game can tell it apart from the next.
   uint64_t gameSerial() const { return gameSerial_; }
 
+  // The later generation's retry closes the game until the curtain restarts
+  // it: meanwhile its clips act on nothing, as the clips of a game that was
+  // left (liveGame gives them nullptr). The clips that live across game
+  // starts (the curtain, the sound stages) still act.
+  void closeGame() { closed_ = true; }
+  bool gameClosed() const { return closed_; }
+  // Whether a child of the container lives across game starts (it is placed
+  // from before the game-start frame), rather than being re-created.
+  bool outlivesGame(const Clip& child) const;
+
   // Children.
   TurnScene* all() const;
   PanelTray* panel() const;
@@ -139,10 +156,12 @@ class GameContainer : public app::Screen {
   void enterGame();  // entry frame
   void startGame();  // game-start frame
   void buildGame();  // the frame after it
+  void setCaps();    // m1max … from the row
 
   const GameParams& params_;
   std::map<std::string, Store*> stores_;
   uint64_t gameSerial_ = 0;
+  bool closed_ = false;
   std::string lastEffect_;
 };
 

@@ -66,6 +66,9 @@ struct StageLayout {
   int frames = 1;
   std::vector<SoundStretch> stretches{};
   std::vector<FrameHook> code{};  // e.g. LISPET's music stage writing now_bgm
+  // Frames on which the stage, reaching them, stops every sound playing
+  // (effects included).
+  std::vector<int> stopsAllSoundsAt{};
 };
 
 // The container's frames: entry members, game start (label "retry"), resting
@@ -76,6 +79,20 @@ struct ContainerFrames {
   int start = 0;
   int rest = 0;
   int guard = 0;
+};
+
+// What follows the tray's roll-call.
+enum class TrayEnd {
+  // The verdict, `afterVerdict`, the retry button to `retryAtEnd`, game_owari.
+  Verdict,
+  // No verdict: frame 47 plays the cheer `vorn.maku.cong` when every panel
+  // showed MAX (the cheer plays the tray on); frame 48 sets game_owari,
+  // plays the results `vorn.maku.tokei` and sends the retry button "off".
+  CheerThenResults,
+  // No verdict: game_owari; frame 67 plays the scene's arrow
+  // `vorn.all.yazirushi` (it plays the tray on); frame 68 plays the hero
+  // `vorn.all.player` and offers fast-forward.
+  HandOverToScene,
 };
 
 struct TrayParams {
@@ -99,6 +116,13 @@ struct TrayParams {
   // LISPET's all-MAX celebration).
   std::function<void(PanelTray&, GameContainer&)> afterVerdict{};
   std::string retryAtEnd{};  // the retry button's label at the end; empty: none
+  // Frame 1 waits while `vorn.yazirushi_zumi_tsuujou` is false (the first
+  // deal of a visit waits for the game's intro); "retry" on frame 2 sets it
+  // and deals; the ready frame sends the intro arrow `vorn.yazirushi` to
+  // "off" while `vorn.yazirushi_on` is true.
+  bool waitsForIntro = false;
+  // What follows the roll-call.
+  TrayEnd end = TrayEnd::Verdict;
 };
 
 // When the end of the tapped panel's "go" starts the order sequencer.
@@ -113,6 +137,14 @@ struct PanelParams {
   bool maxByCap = false;
   // Extra step of a tap after the other panels are locked, before "go".
   std::function<void(PanelButton&, GameContainer&)> onTap{};
+  // Frame 44 of "go" plays the drop clip `vorn.touka` from the label named
+  // like the panel: the item drops into the scene.
+  bool dropsItem = false;
+  // The panel that calls a helper instead of placing an item (0: none): its
+  // tap counts as a placement but keeps it out of `junban` and sets
+  // `vorn.hobbit` to 1; from then on the sequencer ends every turn by
+  // playing the scene on, which ends the turn itself.
+  int helperPanel = 0;
 };
 
 struct SequencerParams {
@@ -141,6 +173,14 @@ struct SequencerParams {
   // 11, frame 24 playing the cloud and returning to frame 1).
   std::vector<std::pair<std::string, int>> extraLabels{};
   std::vector<FrameHook> extraCode{};
+  // A second frame carrying the step's code (0: none): with "be" before it,
+  // the frames from "be" to it are the pause between two reactions.
+  int secondStep = 0;
+  // When the steps are done the sequencer plays on to `closingFrame`, where
+  // the scene's child `closingClip` (a dotted path) plays and ends the turn
+  // itself, and the sequencer rests at "stay". Empty: the scene's end().
+  std::string closingClip{};
+  int closingFrame = 0;
 };
 
 // The final check of the last turn.
@@ -174,6 +214,49 @@ struct LevelUpParams {
 // fills every field in, so the pieces read them as they stand.
 struct PieceClasses {
   std::string tray{}, panel{}, footer{}, sequencer{}, retry{}, skip{}, seStage{}, bgmStage{};
+  // The container child `maku`: the later generation's curtain (filled in),
+  // or an earlier game's own holder of its end clips; empty: none.
+  std::string maku{};
+  std::string howTo{};  // `f_how_to`, filled in when the row has `howTo`
+};
+
+// The how-to button `f_how_to` and its first-visit flag "how_to_shoki".
+struct HowToParams {
+  std::string store{};  // member holding the flag's store ("S_iroiro"); empty: no button
+  Value shown{};        // the flag once the first showing is done (0, true)
+  // At the first deal of a first visit the tray opens the sheet itself
+  // ("on_push"); false: it only makes the button usable ("on").
+  bool trayOpensSheet = false;
+  std::string sheetClass{};  // the how-to sheet `ppp`
+};
+
+// A button of the game's own in the game footer, at x, y in the footer.
+struct FooterButton {
+  std::string cls{};
+  std::string name{};
+  double x = 0;
+  double y = 0;
+};
+
+struct FooterParams {
+  std::vector<FooterButton> buttons{};  // the game's own buttons
+  // The fast-forward button keeps `vorn.skip_on` (true only at "on_push")
+  // and, when fast-forward starts, also plays `skipSound`.
+  bool skipOnFlag = false;
+  std::string skipSound{};
+  // A clip of the game's own shown in the fast-forward button while it
+  // runs (at "on_push"), as `cue`.
+  std::string skipCue{};
+  // The later generation's retry sends the sequencer `vorn.all.junban` to
+  // "stay" and stops it.
+  bool retryRestsSequencer = false;
+};
+
+// The later generation's curtain.
+struct CurtainParams {
+  // On restarting, the new tray plays from "retry" and the curtain rests at
+  // "stay"; false: the curtain plays on and opens again.
+  bool restartsTray = false;
 };
 
 // A store the container opens at entry, under a member name ("S_iroiro").
@@ -217,6 +300,9 @@ struct GameParams {
   SequencerParams sequencer{};
   SceneParams scene{};
   LevelUpParams levelUp{};
+  FooterParams footer{};
+  HowToParams howTo{};
+  CurtainParams curtain{};
   PieceClasses classes{};
 
   StageLayout seStage{};

@@ -20,6 +20,8 @@ constexpr double kTrayY = 486;
 constexpr double kTrayHeight = 140;
 constexpr double kFooterY = 632;
 constexpr double kFooterHeight = 56;
+constexpr double kFooterButtonH = 44;
+constexpr double kHowToW = 56;
 
 constexpr Color kInk = rgb(0x2b2b3a);
 constexpr Color kPaper = rgb(0xfdf8ee);

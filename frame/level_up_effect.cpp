@@ -54,7 +54,7 @@ GameContainer* LevelUpEffect::ownGame() const {
   app::AppRoot* root = app::AppRoot::get();
   if (!owner || !root || root->vorn() != owner.get()) return nullptr;
   auto* g = static_cast<GameContainer*>(owner.get());
-  return g->gameSerial() == serial_ ? g : nullptr;
+  return g->gameSerial() == serial_ && !g->gameClosed() ? g : nullptr;
 }
 
 bool LevelUpEffect::isMarkerCopy() const {

@@ -9,6 +9,8 @@
 // A clip of a game that was left (its container replaced by the title) or of
 // a game that was restarted (its clips are re-created at every game start,
 // so an old clip is off the display tree) gets nullptr and acts on nothing.
+// So does a clip of a game closed for a restart behind the curtain, until
+// the game start (GameContainer::closeGame).
 #pragma once
 
 #include "app/app_root.h"

@@ -27,6 +27,8 @@ Timeline OrderSequencer::buildTimeline(const GameParams& p) {
       .at(s.setK, &OrderSequencer::onStart)
       .at(s.entry, &OrderSequencer::onEntry)
       .at(s.step, &OrderSequencer::onStep);
+  if (s.secondStep > 0) t.at(s.secondStep, &OrderSequencer::onStep);
+  if (!s.closingClip.empty()) t.at(s.closingFrame, &OrderSequencer::onClosing);
   if (s.healingPass) {
     t.label("skip1", s.step)
         .label("kaihuku", s.kaihuku)
@@ -50,14 +52,20 @@ void OrderSequencer::onStart() { k = 1; }
 
 void OrderSequencer::onEntry() {
   GameContainer* g = liveGame(*this);
-  if (!g || !parent()) return;
+  if (!g || !parent()) {
+    stop();
+    return;
+  }
   if (Clip* item = parent()->child(g->d_name)) item->gotoAndPlay("on");
   if (!params_.sequencer.entrySound.empty()) g->se_F(params_.sequencer.entrySound);
 }
 
 void OrderSequencer::onStep() {
   GameContainer* g = liveGame(*this);
-  if (!g || !parent()) return;
+  if (!g || !parent()) {
+    stop();
+    return;
+  }
   const int placed = static_cast<int>(g->junban.size());
   if (k >= 1 && k < placed) {
     if (Clip* item = parent()->child(g->junban[k - 1])) item->play();
@@ -105,7 +113,27 @@ void OrderSequencer::finishTurn() {
   GameContainer* g = liveGame(*this);
   if (!g) return;
   if (params_.sequencer.afterSteps && params_.sequencer.afterSteps(*this, *g)) return;
+  if (!params_.sequencer.closingClip.empty()) {
+    play();  // on to the closing frame
+    return;
+  }
+  if (params_.panel.helperPanel > 0 && g->get("hobbit") == Value(1)) {
+    // The helper's turn: the scene plays on and ends the turn itself.
+    if (parent()) parent()->play();
+    gotoAndStop("stay");
+    return;
+  }
   if (auto* scene = dynamic_cast<TurnScene*>(parent())) scene->end();
+  gotoAndStop("stay");
+}
+
+void OrderSequencer::onClosing() {
+  GameContainer* g = liveGame(*this);
+  if (!g || !parent()) {
+    stop();
+    return;
+  }
+  if (Clip* closing = parent()->find(params_.sequencer.closingClip)) closing->play();
   gotoAndStop("stay");
 }
 

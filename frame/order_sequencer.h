@@ -14,6 +14,12 @@
 // lower `k` by one to be played again.
 // LISPET's star route is the row's `afterSteps` hook (with "hobbit" and its
 // frame 24 in `extraLabels` / `extraCode`).
+// `secondStep` puts the step's code on a second frame too. With
+// `closingClip`, the steps done, the sequencer plays on to `closingFrame`,
+// where that scene child (a boss's turn) plays and ends the turn, and the
+// sequencer rests at "stay". With the row's panel.helperPanel placed
+// (`vorn.hobbit` 1), the steps done, the scene plays on instead of end().
+// Without the game shown, the entry and step frames stop the sequencer.
 #pragma once
 
 #include "frame/game_params.h"
@@ -40,6 +46,7 @@ class OrderSequencer : public Clip {
   void onSkip1Check();  // WINTAM
   void onSkip2Check();  // WINTAM
   void onHealStep();    // WINTAM
+  void onClosing();     // sequencer.closingFrame
   // The steps are done: the row's hook, or the scene's end() and "stay".
   virtual void finishTurn();
 

@@ -6,6 +6,7 @@
 #include "frame/game_container.h"
 #include "frame/layout.h"
 #include "frame/live_game.h"
+#include "frame/panel_tray.h"
 #include "frame/timeline_cache.h"
 #include "runtime/library.h"
 
@@ -20,6 +21,7 @@ constexpr int kRevealEnd = 19;
 constexpr int kOnStay = 22;
 constexpr int kKinshi = 32;
 constexpr int kGo = 40;
+constexpr int kDrop = 44;
 constexpr int kOrderShown = 47;
 constexpr int kGoEnd = 53;
 constexpr int kFinish = 56;
@@ -91,6 +93,7 @@ Timeline PanelButton::buildTimeline(const GameParams&) {
       .at(kOnStay, &PanelButton::onStay)
       .at(kKinshi, &PanelButton::onLocked)
       .at(kGo, &PanelButton::onGo)
+      .at(kDrop, &PanelButton::onDrop)
       .at(kOrderShown, &PanelButton::onOrderShown)
       .at(kGoEnd, &PanelButton::onGoEnd)
       .at(kRollCall, &PanelButton::onFinish);
@@ -147,7 +150,10 @@ void PanelButton::onRevealEnd() {
 }
 
 void PanelButton::onStay() {
-  if (liveGame(*this)) listenForClick(*this, "p_btn", &PanelButton::click_F);
+  if (!liveGame(*this)) return;
+  auto* tray = dynamic_cast<PanelTray*>(parent());
+  if (tray && tray->rollCallBegun()) return;  // the game is over
+  listenForClick(*this, "p_btn", &PanelButton::click_F);
 }
 
 void PanelButton::onLocked() { stopListening(*this, "p_btn"); }
@@ -166,7 +172,11 @@ void PanelButton::click_F() {
   g->markPlaced(n);
   g->d_name = name();
   g->panel_zumi_i += 1;
-  g->junban.push_back(name());
+  if (n == params_.panel.helperPanel) {
+    g->set("hobbit", 1);  // it places no item: it calls the helper
+  } else {
+    g->junban.push_back(name());
+  }
   if (Clip* tray = parent()) {
     for (int j = 1; j <= g->panel_i; ++j) {
       if (!g->available(j)) continue;
@@ -176,6 +186,13 @@ void PanelButton::click_F() {
   if (params_.panel.onTap) params_.panel.onTap(*this, *g);
   gotoAndPlay("go");
   g->vorn_chu = 1;
+}
+
+void PanelButton::onDrop() {
+  if (!params_.panel.dropsItem) return;
+  GameContainer* g = liveGame(*this);
+  if (!g) return;
+  if (Clip* drop = g->child("touka")) drop->gotoAndPlay(name());
 }
 
 void PanelButton::onOrderShown() {

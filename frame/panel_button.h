@@ -9,9 +9,12 @@
 //   junban_txt   the order number ("01" … "10")
 //   lvl_txt      the final level ("Lvl.3", "Lvl.MAX")
 // Labels: "on" (16: reveal), "on_stay" (frame 22: listening), "kinshi" (frame
-// 32: locked, not listening), "go" (40; frame 47 shows the order number,
-// frame 53 starts the turn), "finish" (56; frame 60 the roll-call).
-// A panel listens only while it rests at "on_stay".
+// 32: locked, not listening), "go" (40; frame 44 drops the item with
+// panel.dropsItem, frame 47 shows the order number, frame 53 starts the
+// turn), "finish" (56; frame 60 the roll-call).
+// A panel listens only while it rests at "on_stay", and not once the tray's
+// roll-call has begun. The row's panel.helperPanel is placed by its tap but
+// kept out of `junban`: it sets `vorn.hobbit` to 1.
 #pragma once
 
 #include "frame/game_params.h"
@@ -51,6 +54,7 @@ class PanelButton : public Clip {
   void onStay();       // 22: listen
   void onLocked();     // 32: stop listening
   void onGo();         // "go": stop listening
+  void onDrop();       // 44: panel.dropsItem
   void onOrderShown(); // 47
   void onGoEnd();      // 53
   void onFinish();     // 60

@@ -7,12 +7,23 @@
 // params.classes.tray); a game sends it to "finish" from its
 // all-MAX ending when that is over. The row's `tray` parameters give its
 // frames, the verdict rule and the hooks:
-//   frame 1          registers (WINTAM: listens on `skip_btn` and waits)
-//   frame 2          shuffle (p_array)
+//   frame 1          registers (WINTAM: listens on `skip_btn` and waits;
+//                    tray.waitsForIntro: waits while yazirushi_zumi_tsuujou
+//                    is false)
+//   frame 2          shuffle (p_array); "retry" with tray.waitsForIntro. A
+//                    tray deals once: a later arrival goes on with its deal
 //   "on" (3), `reveal`, `loop`   one panel per pass
-//   `ready`          bgm_F(firstMusic), retry "on", panels "on_stay", stop
-//   "finish", `rollCallStart`, "be", `rollCall`   roll-call, then verdict
-//                    (its sound, and its badge in the footer: verdict_badge.h)
+//   `ready`          stop, bgm_F(firstMusic), retry "on", (the intro arrow
+//                    "off"), panels "on_stay", the first visit's how-to
+//                    (howto_button.h); once. `ready` == `loop`: in the
+//                    loop's last pass
+//   "finish", `rollCallStart`, "be", `rollCall`   roll-call, then the end
+//                    the row's tray.end names: the verdict (its sound, and
+//                    its badge in the footer: verdict_badge.h), the cheer
+//                    and the results (47, 48), or the hand-over to the
+//                    scene's arrow and hero (67, 68). Once per game: from
+//                    "finish" on no panel takes a tap, and a second
+//                    "finish" repeats nothing.
 // Children: `p1`…`pN` (PANEL_BUTTON), `junban_saihyouzi`
 // (ORDER_REVEAL_BUTTON), WINTAM's `skip_btn`.
 #pragma once
@@ -38,6 +49,9 @@ class PanelTray : public Clip {
   std::vector<int> c;            // c1…cN: final levels as counted ("MAX" = cap)
   int c_all = 0;
 
+  // The roll-call has begun ("finish"): no panel takes a tap any more.
+  bool rollCallBegun() const { return rollCallBegun_; }
+
   const GameParams& params() const { return params_; }
   static Timeline buildTimeline(const GameParams& p);
 
@@ -52,14 +66,24 @@ class PanelTray : public Clip {
   void onShuffle();      // frame 2
   void onReveal();       // `reveal`
   void onLoop();         // `loop`
-  void onReady();        // `ready`
+  void onReady();        // `ready` (or the loop's last pass)
+  void onFinish();       // "finish": no panel takes a tap any more
   void onRollCallStart();
   void onRollCall();
+  void onCheer();        // TrayEnd::CheerThenResults
+  void onResults();
+  void onSceneArrow();   // TrayEnd::HandOverToScene
+  void onHero();
   virtual void judge(GameContainer& g);  // verdict, afterVerdict, retry, game_owari
 
  private:
   void onSkipOpening();  // WINTAM's skip_btn
   const GameParams& params_;
+  bool dealt_ = false;
+  bool readyDone_ = false;
+  bool rollCallBegun_ = false;
+  bool rollCallCounted_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace yt::frame

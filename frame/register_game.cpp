@@ -4,7 +4,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "frame/curtain.h"
 #include "frame/footer_buttons.h"
+#include "frame/howto_button.h"
 #include "frame/level_up_effect.h"
 #include "frame/order_sequencer.h"
 #include "frame/panel_button.h"
@@ -48,6 +50,12 @@ void checkRow(const GameParams& p) {
           p, "the healing pass needs its frames");
   require(!p.levelUp.effectClass.empty(), p, "levelUp.effectClass is missing");
   require(p.levelUp.removalFrame > 0, p, "levelUp.removalFrame is missing");
+  require(s.closingClip.empty() || s.closingFrame > s.step, p,
+          "sequencer.closingClip needs a closingFrame after the step frame");
+  require(p.panel.helperPanel >= 0 && p.panel.helperPanel <= p.panels, p,
+          "panel.helperPanel must be one of the panels");
+  require(p.howTo.store.empty() || !p.howTo.shown.isAbsent(), p,
+          "howTo.shown is missing: the first-visit flag once the showing is done");
   require(games().count(p.key) == 0, p, "registered twice");
 }
 
@@ -74,6 +82,8 @@ const GameParams& registerGame(GameParams row) {
   resolve(c.skip, row, "SKIP_BUTTON");
   resolve(c.seStage, row, "SE_STAGE");
   resolve(c.bgmStage, row, "SOUND_STAGE");
+  if (row.generation == Generation::Later) resolve(c.maku, row, "CURTAIN");
+  if (!row.howTo.store.empty()) resolve(c.howTo, row, "HOWTO_BUTTON");
 
   auto& slot = games()[row.key];
   slot = std::make_unique<const GameParams>(std::move(row));
@@ -89,6 +99,8 @@ const GameParams& registerGame(GameParams row) {
   registerPiece<SeStage>(p, p.key + "_SE_STAGE");
   registerPiece<SoundStage>(p, p.key + "_SOUND_STAGE");
   registerPiece<LevelUpEffect>(p, p.levelUp.effectClass);
+  if (p.generation == Generation::Later) registerPiece<Curtain>(p, p.key + "_CURTAIN");
+  if (!p.howTo.store.empty()) registerPiece<HowToButton>(p, p.key + "_HOWTO_BUTTON");
   return p;
 }
 

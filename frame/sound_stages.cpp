@@ -2,6 +2,7 @@
 
 #include "app/app_root.h"
 #include "frame/timeline_cache.h"
+#include "runtime/stage.h"
 
 namespace yt::frame {
 
@@ -19,6 +20,7 @@ void addStretches(Timeline& t, const StageLayout& layout) {
     }
   }
   for (const FrameHook& h : layout.code) t.code(h.frame, h.fn);
+  for (int f : layout.stopsAllSoundsAt) t.code(f, [](Clip&) { stage().stopAllSounds(); });
 }
 }  // namespace
 

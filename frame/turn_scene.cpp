@@ -16,6 +16,11 @@ void TurnScene::onSceneStart() {
   stop();
 }
 
+void TurnScene::onUnregisteredSceneStart() {
+  kkk = 0;
+  stop();
+}
+
 void TurnScene::onSceneStartAndPlay() {
   registerForStop(*this);
   kkk = 0;
@@ -27,34 +32,50 @@ void TurnScene::junbanNext() {
   if (Clip* seq = child("junban")) seq->play();
 }
 
-void TurnScene::end() {
+void TurnScene::end() { endTurn(true); }
+
+void TurnScene::end_F() { endTurn(false); }
+
+void TurnScene::endTurn(bool lowersPlacingFlag) {
   GameContainer* g = liveGame(*this);
   if (!g) return;
   const GameParams& p = g->params();
   if (!p.scene.firstEndSound.empty()) g->se_F(p.scene.firstEndSound);
   ++kkk;
-  Clip* tray = g->child("panel");
-  for (int i = 1; i <= g->panel_i; ++i) {
-    if (!g->available(i) || !tray) continue;
+  auto* tray = g->panel();
+  // A game whose roll-call has begun (an early finish) is over: its panels
+  // stay as they are.
+  const bool over = tray && tray->rollCallBegun();
+  for (int i = 1; i <= g->panel_i && tray && !over; ++i) {
+    if (!g->available(i)) continue;
     if (Clip* panel = tray->child("p" + std::to_string(i))) panel->gotoAndStop("on_stay");
   }
   g->skip_off_F();
-  g->vorn_chu = 0;
+  if (lowersPlacingFlag) g->vorn_chu = 0;
   // The earlier generation ends on exactly the last turn; the later one on
   // any turn from the last on.
   bool last = p.generation == Generation::Earlier ? kkk == g->panel_i : kkk >= g->panel_i;
   if (last) {
-    if (p.scene.maxRule != MaxRule::None) max_check();
-    if (p.scene.allMaxEnding && p.scene.allMaxEnding(*g)) {
-      gotoAndPlay("gattai");
-    } else {
-      stop();
-      if (tray) tray->gotoAndPlay("finish");
-    }
+    if (!over) onLastTurn(*g);
     return;
   }
   if (!p.scene.turnEndSound.empty()) g->se_F(p.scene.turnEndSound);
   if (p.scene.afterTurn) p.scene.afterTurn(*this, *g);
+}
+
+void TurnScene::onLastTurn(GameContainer& g) {
+  const GameParams& p = g.params();
+  if (p.scene.maxRule != MaxRule::None) max_check();
+  if (p.scene.allMaxEnding && p.scene.allMaxEnding(g)) {
+    gotoAndPlay("gattai");
+    return;
+  }
+  stop();
+  if (Clip* tray = g.child("panel")) tray->gotoAndPlay("finish");
+}
+
+void TurnScene::start_F(const std::string& name) {
+  if (Clip* c = child(name)) c->gotoAndStop("stay");
 }
 
 void TurnScene::max_check() {

@@ -19,8 +19,13 @@
 //
 // end() follows the row's `scene` parameters: the end-of-turn sounds, the
 // final check (max_check) at the last turn, the all-MAX ending ("gattai")
-// or the tray's roll-call ("finish").
+// or the tray's roll-call ("finish"). end_F() is the same without lowering
+// the placing flag. A scene with endings of its own overrides onLastTurn().
+// Once the tray's roll-call has begun (a game's early finish), the end of
+// the turn still running frees no panel and starts no second roll-call.
 #pragma once
+
+#include <string>
 
 #include "runtime/clip.h"
 #include "runtime/timeline.h"
@@ -40,16 +45,31 @@ class TurnScene : public Clip {
   virtual void junbanNext();
   // Ends a turn.
   virtual void end();
+  // The same, leaving the placing flag as it is (a game where nothing reads
+  // it, whose turns end from a boss's turn).
+  void end_F();
+  // Sends the child `name` to "stay" and stops it there (a clip calls it
+  // with its own name on its first frame).
+  void start_F(const std::string& name);
   // The final check: levels at their cap become "MAX".
   virtual void max_check();
 
   OrderSequencer* junban() const;
 
  protected:
+  // The last turn has ended: the final check, then the all-MAX ending or the
+  // tray's roll-call. A scene with endings of its own overrides it.
+  virtual void onLastTurn(GameContainer& g);
+
   // First frame: register for stop-all, kkk = 0, stop.
   void onSceneStart();
+  // The same without registering (a scene that a stop-all never stops).
+  void onUnregisteredSceneStart();
   // The same, but the scene plays on (WINTAM's opening).
   void onSceneStartAndPlay();
+
+ private:
+  void endTurn(bool lowersPlacingFlag);
 };
 
 }  // namespace yt::frame

@@ -30,26 +30,11 @@ using fixture::itemLog;
 
 std::filesystem::path freshDataDir() { return test::freshDataDir("yt_frame_test"); }
 
-// Shows the fixture game as the root's `vorn`, as the root does for a game
-// label: the title leaves, the container arrives, the app footer shows "game".
 void showFixture(const std::string& cls = "FXT_CONTAINER") {
-  auto* root = app::AppRoot::get();
-  ASSERT_NE(root, nullptr);
-  root->gotoAndStop(app::kRootTitleFrame + 1);  // a root frame that shows no screen
-  ClipPtr c = createClip(cls);
-  c->setName("vorn");
-  root->addChildAt(c, 0);
-  if (Clip* footer = root->child("footer")) footer->gotoAndStop("game");
+  ASSERT_NE(app::AppRoot::get(), nullptr);
+  fixture::showGame(cls);
 }
-
-// What the app's back button does, with the container's removal that the
-// root's own timeline does for a real game.
-void leaveToTitle() {
-  auto* root = app::AppRoot::get();
-  if (Clip* shown = root->child("vorn")) root->removeChild(*shown);
-  root->gotoAndStop("title_gamen");
-  if (Clip* footer = root->child("footer")) footer->gotoAndStop("title_gamen");
-}
+void leaveToTitle() { fixture::leaveGame(); }
 
 class FrameGame : public test::AppFixture {
  protected:

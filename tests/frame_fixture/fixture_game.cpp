@@ -1,5 +1,6 @@
 #include "tests/frame_fixture/fixture_game.h"
 
+#include "app/app_root.h"
 #include "frame/frame.h"
 #include "runtime/library.h"
 
@@ -124,9 +125,21 @@ const GameParams& healParams() {
 
 frame::RegisterGame regHealGame(healParams);
 
-std::vector<std::string>& itemLog() {
-  static std::vector<std::string> log;
-  return log;
+void showGame(const std::string& cls) {
+  auto* root = app::AppRoot::get();
+  if (!root) return;
+  root->gotoAndStop(app::kRootTitleFrame + 1);  // a root frame that shows no screen
+  ClipPtr c = createClip(cls);
+  c->setName("vorn");
+  root->addChildAt(c, 0);
+  if (Clip* footer = root->child("footer")) footer->gotoAndStop("game");
+}
+
+void leaveGame() {
+  auto* root = app::AppRoot::get();
+  if (Clip* shown = root->child("vorn")) root->removeChild(*shown);
+  root->gotoAndStop("title_gamen");
+  if (Clip* footer = root->child("footer")) footer->gotoAndStop("title_gamen");
 }
 
 // --- container ---------------------------------------------------------------
@@ -151,79 +164,14 @@ RegisterClip<FixtureContainer> regContainer("FXT_CONTAINER");
 
 namespace {
 
-constexpr int kStepFrames = 6;
-
 // Item n: its showings (entry first), each with or without a level marker.
-const std::vector<bool>& showingsOf(int n) {
-  static const std::vector<bool> table[4] = {
-      {true}, {true, true, true}, {true, true}, {true}};
-  return table[n - 1];
-}
-
-// An item's stage `p`, which the healing pass plays: one short step that
-// hands the turn on and rests again at frame 1.
-class FixtureHeal : public Clip {
- public:
-  FixtureHeal() : Clip(timeline()) {}
-  static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(4).stop(1).code(4, [](Clip& c) {
-      if (!frame::liveGame(c)) return;
-      itemLog().push_back(c.parent()->name() + ".heal");
-      frame::handOn(c);
-      c.gotoAndStop(1);
-    });
-    return t;
-  }
-};
-RegisterClip<FixtureHeal> regHeal("FXT_HEAL");
-
-template <int N>
-class FixtureItem : public frame::SceneItem {
- public:
-  FixtureItem() : SceneItem(timeline()) { setShapes({Shape::circle(0, 0, 30, rgb(0x888888))}); }
-
-  static const Timeline& timeline() {
-    static const Timeline t = [] {
-      const auto& showings = showingsOf(N);
-      Timeline tl;
-      tl.label("stay", 2).stop(2).label("on", 3);
-      tl.at(1, &FixtureItem::onItemStart);
-      const int last = 3 + static_cast<int>(showings.size()) * kStepFrames - 1;
-      tl.child("FXT_HEAL", "p", 1, last);
-      for (size_t s = 0; s < showings.size(); ++s) {
-        int first = 3 + static_cast<int>(s) * kStepFrames;
-        int end = first + kStepFrames - 1;
-        if (showings[s]) tl.child("LEVELUP", "m" + std::to_string(N), first + 2, first + 2);
-        bool last = s + 1 == showings.size();
-        tl.code(end, [s, last](Clip& c) {
-          auto& item = static_cast<FixtureItem&>(c);
-          if (!item.game()) return;
-          if (item.restedOnce_) {
-            itemLog().push_back(item.name() + ".rest");
-          } else {
-            itemLog().push_back(item.name() + (s == 0 ? ".on" : ".step" + std::to_string(s)));
-          }
-          if (last) {
-            item.restedOnce_ = true;
-            item.handOnAndRest();
-          } else {
-            item.handOnAndStop();
-          }
-        });
-      }
-      return tl;
-    }();
-    return t;
-  }
-
- private:
-  bool restedOnce_ = false;
-};
-
-RegisterClip<FixtureItem<1>> regItem1("FXT_ITEM1");
-RegisterClip<FixtureItem<2>> regItem2("FXT_ITEM2");
-RegisterClip<FixtureItem<3>> regItem3("FXT_ITEM3");
-RegisterClip<FixtureItem<4>> regItem4("FXT_ITEM4");
+const bool kItemsRegistered = [] {
+  registerFixtureItem("FXT_ITEM1", 1, {true});
+  registerFixtureItem("FXT_ITEM2", 2, {true, true, true});
+  registerFixtureItem("FXT_ITEM3", 3, {true, true});
+  registerFixtureItem("FXT_ITEM4", 4, {true});
+  return true;
+}();
 
 // --- scene ---------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 
 #include "frame/game_container.h"
 #include "frame/game_params.h"
+#include "tests/frame_fixture/fixture_item.h"
 
 namespace yt::fixture {
 
@@ -25,8 +26,14 @@ const frame::GameParams& fixtureParams();
 // stage `p` plays once after the steps of each turn.
 const frame::GameParams& healParams();
 
-// What the items did, in order: "p2.on", "p2.step1", "p1.rest" ...
-std::vector<std::string>& itemLog();
+
+// Shows a game container as the root's `vorn`, as the root does for a game
+// label: the title leaves, the container arrives, the app footer shows
+// "game".
+void showGame(const std::string& cls);
+// What the app's back button does, with the container's removal that the
+// root's own timeline does for a real game.
+void leaveGame();
 
 class FixtureContainer : public frame::GameContainer {
  public:
