@@ -14,10 +14,13 @@ namespace yt::frame {
 
 namespace {
 
-// The reveal is short enough to end (with its "p_ok") before the tray,
-// four frames after revealing its last panel, reaches its ready frame.
-constexpr int kOn = 16;
+// The reveal ends (with its sound) on frame 19; it starts at most three
+// frames before, and late enough to end before the tray, a few frames after
+// revealing its last panel, reaches its ready frame.
 constexpr int kRevealEnd = 19;
+int revealStart(const GameParams& p) {
+  return kRevealEnd - std::clamp(p.tray.ready - p.tray.reveal - 1, 1, 3);
+}
 constexpr int kOnStay = 22;
 constexpr int kKinshi = 32;
 constexpr int kGo = 40;
@@ -74,11 +77,11 @@ PanelButton::PanelButton(const GameParams& params, const Timeline& timeline)
   build();
 }
 
-Timeline PanelButton::buildTimeline(const GameParams&) {
+Timeline PanelButton::buildTimeline(const GameParams& p) {
   Timeline t;
   t.frames(kRollCall)
       .stop(1)
-      .label("on", kOn)
+      .label("on", revealStart(p))
       .stop(kRevealEnd)
       .label("on_stay", kOnStay)
       .stop(kOnStay)
@@ -230,7 +233,8 @@ void PanelButton::frameChanged() {
   const int f = currentFrame();
   Rect box = layout::panelBox(params_.panels);
   setVisible(f > 1);
-  setAlpha(f < kRevealEnd ? std::max(0.2, (f - kOn + 1) / double(kRevealEnd - kOn + 1)) : 1.0);
+  const int on = revealStart(params_);
+  setAlpha(f < kRevealEnd ? std::max(0.2, (f - on + 1) / double(kRevealEnd - on + 1)) : 1.0);
   const bool locked = f >= kKinshi && f < kGo;
   const bool placed = f >= kGo;
   if (locked) {

@@ -8,8 +8,9 @@
 //   panel        the face; its child `p` has the label "max" (MAX picture)
 //   junban_txt   the order number ("01" … "10")
 //   lvl_txt      the final level ("Lvl.3", "Lvl.MAX")
-// Labels: "on" (16: reveal), "on_stay" (frame 22: listening), "kinshi" (frame
-// 32: locked, not listening), "go" (40; frame 44 drops the item with
+// Labels: "on" (16 to 18, so that the reveal ends on frame 19 before the
+// tray is ready), "on_stay" (frame 22: listening), "kinshi" (frame 32:
+// locked, not listening), "go" (40; frame 44 drops the item with
 // panel.dropsItem, frame 47 shows the order number, frame 53 starts the
 // turn), "finish" (56; frame 60 the roll-call).
 // A panel listens only while it rests at "on_stay", and not once the tray's
