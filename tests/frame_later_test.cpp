@@ -241,6 +241,7 @@ TEST_F(KestrumLike, RetryInTheLastTurnDealsAgainAtOnceAndEachPanelOnce) {
   tap("vorn.footer.f_skip.skip_btn");
   ASSERT_EQ(stage().frameRate(), 60);
   tick(25);  // the drop has landed, the last turn is under way
+  g()->set("hero_hp", 0);
   size_t from = events.size();
   tap("vorn.footer.retry.retry_btn");
   EXPECT_EQ(stage().frameRate(), 21) << "the game's own normal rate";
@@ -326,6 +327,15 @@ TEST_F(MarvetLike, FastForwardCuePlaysWhileItRuns) {
 
 // --- the helper panel, order numbers and the verdict ----------------------------------
 
+TEST_F(MarvetLike, GoStartsTheTurnWhateverThePlacingFlagSays) {
+  waitDealt();
+  EXPECT_EQ(at("vorn.panel.junban_saihyouzi"), nullptr) << "no order reveal button";
+  tap(panel(6) + ".p_btn");
+  g()->vorn_chu = 0;
+  ASSERT_TRUE(tickUntil([&] { return turnsEnded() == 1; }, 100));
+  EXPECT_EQ(itemLog(), (std::vector<std::string>{"p6.on"}));
+}
+
 TEST_F(MarvetLike, HelperPanelAsFirstTapEntersAndTheSceneEndsTheTurn) {
   waitDealt();
   playTurn(9);
@@ -383,6 +393,11 @@ TEST_F(MarvetLike, VerdictOfTenLevels) {
     EXPECT_EQ(count("se vorn.s_se braboo", from), c.sound && std::string(c.sound) == "braboo");
     EXPECT_EQ(count("se vorn.s_se boo", from), c.sound && std::string(c.sound) == "boo");
     EXPECT_EQ(count("se vorn.s_se p_over", from), 10);
+    if (Clip* badge = at("vorn.footer.verdict")) {
+      // Between the how-to button and fast-forward.
+      EXPECT_GE(badge->x(), at("vorn.footer.f_how_to")->x() + 56);
+      EXPECT_LE(badge->x() + badge->bounds(at("vorn.footer")).w, at("vorn.footer.f_skip")->x());
+    }
     tap("vorn.footer.retry.retry_btn");
     ASSERT_TRUE(tickUntil([&] { return labelOf("vorn.maku") == "stay"; }, 60));
   }
