@@ -1,9 +1,11 @@
 // The whole order-puzzle template, for a game's files that use most of it.
 #pragma once
 
+#include "frame/curtain.h"
 #include "frame/footer_buttons.h"
 #include "frame/game_container.h"
 #include "frame/game_params.h"
+#include "frame/howto_button.h"
 #include "frame/register_game.h"
 #include "frame/layout.h"
 #include "frame/level_marker.h"

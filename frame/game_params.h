@@ -21,6 +21,16 @@
 // fields are missing. Hooks are plain std::function fields: empty means "the
 // frame's own behaviour". A game that needs a piece of its own derives from
 // the frame class, registers it, and names it in `classes`.
+//
+// The later generation (generation = Later) restarts a game behind its
+// curtain (curtain.h), sets the caps at every game start and usually has a
+// how-to button (`howTo`). What else a later or a particular game does
+// differently is a field of its own below: a tray that waits for an intro
+// or ends in a cheer or a hand-over (`tray.waitsForIntro`, `tray.end`), a
+// helper panel (`panel.helperPanel`), a drop (`panel.dropsItem`), a boss's
+// turn after the steps (`sequencer.closingClip`), a footer with the game's
+// own buttons (`footer`), music stages that stop all sounds on given frames
+// (`bgmStage.stopsAllSoundsAt`).
 #pragma once
 
 #include <functional>

@@ -10,7 +10,9 @@
 // the frame (classes.tray == "FOBREL_PANEL_TRAY" …), keeps the row for the
 // life of the program and registers the frame's pieces under those names:
 // tray, panel button, sequencer, footer, retry and fast-forward buttons,
-// sound stages and the game's level-up effect (levelUp.effectClass).
+// sound stages and the game's level-up effect (levelUp.effectClass); for
+// the later generation also its curtain (classes.maku), and with a how-to
+// button in the row its HOWTO_BUTTON (classes.howTo).
 #pragma once
 
 #include <string>

@@ -666,5 +666,64 @@ TEST(FrameLaterPlayer, KestrumLikeFirstDealWaitsForTheIntroAndTheFirstTurnSetsIt
   EXPECT_TRUE(failure.empty()) << failure;
 }
 
+TEST(FrameLaterPlayer, SolbinLikeSixTurnsEndWithTheResultsAndNoVerdict) {
+  // The earlier generation's retry button is on from the game start: the
+  // deal is done when every panel listens.
+  const std::string trace = runScript("FXS_CONTAINER",
+                                      "until vorn.panel.p1 label on_stay\n"
+                                      "until vorn.panel.p2 label on_stay\n"
+                                      "until vorn.panel.p3 label on_stay\n"
+                                      "until vorn.panel.p4 label on_stay\n"
+                                      "until vorn.panel.p5 label on_stay\n"
+                                      "until vorn.panel.p6 label on_stay\n"
+                                      "tap vorn.panel.p1.p_btn\n"
+                                      "until vorn.panel.p2 label on_stay\n"
+                                      "tap vorn.panel.p2.p_btn\n"
+                                      "until vorn.panel.p3 label on_stay\n"
+                                      "tap vorn.panel.p3.p_btn\n"
+                                      "tap vorn.footer.f_skip.skip_btn\n"
+                                      "until vorn.panel.p4 label on_stay\n"
+                                      "tap vorn.panel.p4.p_btn\n"
+                                      "until vorn.panel.p5 label on_stay\n"
+                                      "tap vorn.panel.p5.p_btn\n"
+                                      "until vorn.panel.p6 label on_stay\n"
+                                      "tap vorn.panel.p6.p_btn\n"
+                                      "until vorn.footer.retry label tenmetsu\n");
+  // Every turn ends with "nyoro_stop", all but the last with "p_ok"; the
+  // fast-forward tap sounds "nyoro_stop" too; the roll-call shows the
+  // levels counted from 0 and no verdict follows.
+  const char* expected =
+      "bgm Lv1\n"
+      "se vorn.s_se p_push\n"
+      "se vorn.s_se nyoro_stop\n"
+      "se vorn.s_se p_ok\n"
+      "se vorn.s_se p_push\n"
+      "se vorn.s_se nyoro_stop\n"
+      "se vorn.s_se p_ok\n"
+      "se vorn.s_se p_push\n"
+      "se vorn.s_se f_push\n"
+      "fps 60\n"
+      "se vorn.s_se nyoro_stop\n"
+      "! se vorn.s_se p_ok\n"
+      "se vorn.s_se nyoro_stop\n"
+      "fps 17\n"
+      "se vorn.s_se p_ok\n"
+      "se vorn.s_se p_push\n"
+      "se vorn.s_se nyoro_stop\n"
+      "se vorn.s_se p_ok\n"
+      "se vorn.s_se p_push\n"
+      "se vorn.s_se nyoro_stop\n"
+      "se vorn.s_se p_ok\n"
+      "se vorn.s_se p_push\n"
+      "se vorn.s_se nyoro_stop\n"
+      "text vorn.panel.p1.lvl_txt Lvl.2\n"
+      "text vorn.panel.p5.lvl_txt Lvl.2\n"
+      "text vorn.panel.p6.lvl_txt Lvl.1\n"
+      "!! se vorn.s_se braboo\n"
+      "!! se vorn.s_se boo\n";
+  std::string failure = expect::checkTrace(trace, expected);
+  EXPECT_TRUE(failure.empty()) << failure;
+}
+
 }  // namespace
 }  // namespace yt
