@@ -451,6 +451,15 @@ TEST_F(KestrumLike, ATurnDropsTheItemStartsAtTheLandingAndEndsWithTheBoss) {
   EXPECT_TRUE(tapAt >= 0 && tapAt < landing && landing < entry && entry < end);
   EXPECT_EQ(textOf(panel(2) + ".junban_txt"), "1");
   EXPECT_EQ(textOf(panel(4) + ".junban_txt"), "2");
+  EXPECT_EQ(labelOf("vorn.all.boss"), "stay") << "the world clip rests through the scene's start_F";
+  EXPECT_FALSE(at("vorn.all.boss")->isPlaying());
+  for (const char* unregistered : {"vorn.all", "vorn.panel", "vorn.all.junban"}) {
+    const Clip* c = at(unregistered);
+    EXPECT_TRUE(std::none_of(g()->mc_array.begin(), g()->mc_array.end(),
+                             [&](const ClipPtr& r) { return r.get() == c; }))
+        << unregistered << " does not register";
+  }
+  EXPECT_EQ(g()->mc_array.size(), 4u) << "the items do";
 }
 
 TEST_F(KestrumLike, AfterTheLastTurnTheRollCallHandsOverToTheSceneArrowAndTheHero) {
