@@ -37,8 +37,8 @@ void CaptionButton::dress(const ButtonLook& look) {
           {look.captionSize, look.textColour, true, TextField::Align::Center});
 }
 
-RegisterButtonLook::RegisterButtonLook(const char* cls, ButtonLook look) {
-  registerClip(cls, [look] { return std::make_shared<CaptionButton>(look); });
+RegisterButtonLook::RegisterButtonLook(const char* cls, ButtonLook look, std::source_location where) {
+  registerClip(cls, [look] { return std::make_shared<CaptionButton>(look); }, where);
 }
 
 }  // namespace yt::app

@@ -4,6 +4,7 @@
 // caption from the start (nothing of it goes to the trace).
 #pragma once
 
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ class CaptionButton : public Clip {
 // Registers a clip class that is a caption button with this look:
 // `static RegisterButtonLook reg("SOUND_OPEN_BTN", {...});`
 struct RegisterButtonLook {
-  RegisterButtonLook(const char* cls, ButtonLook look);
+  RegisterButtonLook(const char* cls, ButtonLook look,
+                     std::source_location where = std::source_location::current());
 };
 
 }  // namespace yt::app

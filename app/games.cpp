@@ -1,5 +1,7 @@
 #include "app/games.h"
 
+#include <stdexcept>
+
 namespace yt::app {
 
 const std::array<GameEntry, 8>& games() {
@@ -21,6 +23,12 @@ const GameEntry* gameByLabel(const std::string& label) {
     if (label == g.label) return &g;
   }
   return nullptr;
+}
+
+const GameEntry& gameEntry(const std::string& label) {
+  const GameEntry* g = gameByLabel(label);
+  if (!g) throw std::invalid_argument("no game in the pack has the label \"" + label + "\"");
+  return *g;
 }
 
 }  // namespace yt::app

@@ -16,7 +16,7 @@
 //     void onEntry() override { ... }          // the game's own entry members
 //     void resetGameFlags() override { set("baby_bokan", 0); ... }
 //   };
-//   static RegisterClip<FobrelContainer> reg("FOBREL_CONTAINER");
+//   static RegisterClip<FobrelContainer> reg(fobrelParams().containerClass);
 //
 // The standard timeline (frames from the row's `frames`):
 //   entry frame      common entry members, stores, onEntry(), shoki_all_F

@@ -4,10 +4,11 @@
 // whole, in designated initializers, and registers it (frame/register_game.h):
 //
 //   frame::GameParams fobrelRow() {
+//     const app::GameEntry& game = app::gameEntry("fobrel");  // the pack's row
 //     return {
-//         .key = "FOBREL",
-//         .rootLabel = "fobrel",
-//         .containerClass = "FOBREL_CONTAINER",
+//         .key = game.name,
+//         .rootLabel = game.label,
+//         .containerClass = game.container,
 //         .sceneClass = "FOBREL_SCENE",
 //         .generation = frame::Generation::Earlier,
 //         .panels = 6,

@@ -64,14 +64,14 @@ void resolve(std::string& cls, const GameParams& p, const char* piece) {
 }
 
 template <class T>
-void registerPiece(const GameParams& p, const std::string& cls) {
+void registerPiece(const GameParams& p, const std::string& cls, const std::source_location& where) {
   const GameParams* row = &p;
-  registerClip(cls, [row] { return std::make_shared<T>(*row); });
+  registerClip(cls, [row] { return std::make_shared<T>(*row); }, where);
 }
 
 }  // namespace
 
-const GameParams& registerGame(GameParams row) {
+const GameParams& registerGame(GameParams row, std::source_location where) {
   checkRow(row);
   PieceClasses& c = row.classes;
   resolve(c.tray, row, "PANEL_TRAY");
@@ -90,17 +90,17 @@ const GameParams& registerGame(GameParams row) {
   const GameParams& p = *slot;
   // The frame's own classes always exist under the key's names, so a row
   // that places a piece of its own can still place the frame's one too.
-  registerPiece<PanelTray>(p, p.key + "_PANEL_TRAY");
-  registerPiece<PanelButton>(p, p.key + "_PANEL_BUTTON");
-  registerPiece<OrderSequencer>(p, p.key + "_ORDER_SEQUENCER");
-  registerPiece<GameFooter>(p, p.key + "_GAME_FOOTER");
-  registerPiece<RetryButton>(p, p.key + "_RETRY_BUTTON");
-  registerPiece<SkipButton>(p, p.key + "_SKIP_BUTTON");
-  registerPiece<SeStage>(p, p.key + "_SE_STAGE");
-  registerPiece<SoundStage>(p, p.key + "_SOUND_STAGE");
-  registerPiece<LevelUpEffect>(p, p.levelUp.effectClass);
-  if (p.generation == Generation::Later) registerPiece<Curtain>(p, p.key + "_CURTAIN");
-  if (!p.howTo.store.empty()) registerPiece<HowToButton>(p, p.key + "_HOWTO_BUTTON");
+  registerPiece<PanelTray>(p, p.key + "_PANEL_TRAY", where);
+  registerPiece<PanelButton>(p, p.key + "_PANEL_BUTTON", where);
+  registerPiece<OrderSequencer>(p, p.key + "_ORDER_SEQUENCER", where);
+  registerPiece<GameFooter>(p, p.key + "_GAME_FOOTER", where);
+  registerPiece<RetryButton>(p, p.key + "_RETRY_BUTTON", where);
+  registerPiece<SkipButton>(p, p.key + "_SKIP_BUTTON", where);
+  registerPiece<SeStage>(p, p.key + "_SE_STAGE", where);
+  registerPiece<SoundStage>(p, p.key + "_SOUND_STAGE", where);
+  registerPiece<LevelUpEffect>(p, p.levelUp.effectClass, where);
+  if (p.generation == Generation::Later) registerPiece<Curtain>(p, p.key + "_CURTAIN", where);
+  if (!p.howTo.store.empty()) registerPiece<HowToButton>(p, p.key + "_HOWTO_BUTTON", where);
   return p;
 }
 

@@ -15,6 +15,7 @@
 // button in the row its HOWTO_BUTTON (classes.howTo).
 #pragma once
 
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ namespace yt::frame {
 // Registers the row and returns the kept, resolved copy that every piece of
 // the game reads. Throws std::invalid_argument naming the game and the field
 // when a required field is missing, and when the key is registered already.
-const GameParams& registerGame(GameParams row);
+const GameParams& registerGame(GameParams row,
+                               std::source_location where = std::source_location::current());
 
 // Registers a game at start-up: calls the game's row function once.
 struct RegisterGame {

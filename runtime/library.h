@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,17 @@ namespace yt {
 
 using ClipFactory = std::function<ClipPtr()>;
 
-void registerClip(const std::string& cls, ClipFactory make);
+// Registers a class. A name registers once: a second registration throws
+// std::logic_error naming both places, so a clash stops the program at
+// start-up instead of one class silently replacing the other.
+void registerClip(const std::string& cls, ClipFactory make,
+                  std::source_location where = std::source_location::current());
 bool hasClipClass(const std::string& cls);
+// Where a class was registered ("games/fobrel/fobrel_scene.cpp:42"), or "".
+std::string clipClassOrigin(const std::string& cls);
 // Every registered class name, sorted.
 std::vector<std::string> clipClassNames();
+
 // A new clip of the class, with its class name set; an unknown class gives an
 // empty clip so that a timeline placing it still works.
 ClipPtr createClip(const std::string& cls);
@@ -27,8 +35,8 @@ std::shared_ptr<T> createClipAs(const std::string& cls) {
 // Registers a class at start-up: `static RegisterClip<Foo> reg("FOO");`
 template <class T>
 struct RegisterClip {
-  explicit RegisterClip(const char* cls) {
-    registerClip(cls, [] { return std::make_shared<T>(); });
+  explicit RegisterClip(const std::string& cls, std::source_location where = std::source_location::current()) {
+    registerClip(cls, [] { return std::make_shared<T>(); }, where);
   }
 };
 

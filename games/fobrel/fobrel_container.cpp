@@ -14,7 +14,7 @@ const Timeline& containerTimeline() {
   return t;
 }
 
-RegisterClip<FobrelContainer> reg("FOBREL_CONTAINER");
+RegisterClip<FobrelContainer> reg(fobrelParams().containerClass);
 
 }  // namespace
 

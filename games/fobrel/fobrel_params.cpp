@@ -1,5 +1,6 @@
 #include "games/fobrel/fobrel_params.h"
 
+#include "app/games.h"
 #include "frame/game_container.h"
 #include "frame/register_game.h"
 #include "games/fobrel/fobrel_art.h"
@@ -9,10 +10,12 @@ namespace yt::fobrel {
 namespace {
 
 frame::GameParams fobrelRow() {
+  // The pack names the game, its label and its container (app/games.cpp).
+  const app::GameEntry& game = app::gameEntry("fobrel");
   return {
-      .key = "FOBREL",
-      .rootLabel = "fobrel",
-      .containerClass = "FOBREL_CONTAINER",
+      .key = game.name,
+      .rootLabel = game.label,
+      .containerClass = game.container,
       .sceneClass = "FOBREL_SCENE",
       .generation = frame::Generation::Earlier,
       .panels = 6,

@@ -62,7 +62,7 @@ class FobrelScene : public frame::TurnScene {
   }
 };
 
-RegisterClip<FobrelScene> reg("FOBREL_SCENE");
+RegisterClip<FobrelScene> reg(fobrelParams().sceneClass);
 
 }  // namespace
 

@@ -27,7 +27,7 @@ const Timeline& containerTimeline() {
   return t;
 }
 
-RegisterClip<LispetContainer> reg("LISPET_CONTAINER");
+RegisterClip<LispetContainer> reg(lispetParams().containerClass);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "games/lispet/lispet_params.h"
 
+#include "app/games.h"
 #include "frame/game_container.h"
 #include "frame/live_game.h"
 #include "frame/order_sequencer.h"
@@ -67,6 +68,8 @@ frame::StageLayout effectStretches() {
 }
 
 frame::GameParams lispetRow() {
+  // The pack names the game, its label and its container (app/games.cpp).
+  const app::GameEntry& game = app::gameEntry("lispet");
   std::vector<std::string> names;
   std::vector<Color> colours;
   for (int n = 1; n <= 6; ++n) {
@@ -74,9 +77,9 @@ frame::GameParams lispetRow() {
     colours.push_back(art::itemColour(n));
   }
   return {
-      .key = "LISPET",
-      .rootLabel = "lispet",
-      .containerClass = "LISPET_CONTAINER",
+      .key = game.name,
+      .rootLabel = game.label,
+      .containerClass = game.container,
       .sceneClass = "LISPET_SCENE",
       .generation = frame::Generation::Earlier,
       .panels = 6,

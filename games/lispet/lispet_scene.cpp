@@ -94,7 +94,7 @@ class LispetScene : public frame::TurnScene {
   }
 };
 
-RegisterClip<LispetScene> reg("LISPET_SCENE");
+RegisterClip<LispetScene> reg(lispetParams().sceneClass);
 
 }  // namespace
 

@@ -14,7 +14,7 @@ const Timeline& containerTimeline() {
   return t;
 }
 
-RegisterClip<WintamContainer> reg("WINTAM_CONTAINER");
+RegisterClip<WintamContainer> reg(wintamParams().containerClass);
 
 // Every flag of the game, reset at every game start.
 const char* const kFlags[] = {"tokurei", "seikai",  "cooking", "danro_ok", "shokuzai",

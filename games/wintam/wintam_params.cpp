@@ -1,5 +1,6 @@
 #include "games/wintam/wintam_params.h"
 
+#include "app/games.h"
 #include "frame/game_container.h"
 #include "frame/panel_tray.h"
 #include "frame/register_game.h"
@@ -26,10 +27,12 @@ void congWhenAllMax(frame::PanelTray&, frame::GameContainer& g) {
 }
 
 frame::GameParams wintamRow() {
+  // The pack names the game, its label and its container (app/games.cpp).
+  const app::GameEntry& game = app::gameEntry("wintam");
   return {
-      .key = "WINTAM",
-      .rootLabel = "wintam",
-      .containerClass = "WINTAM_CONTAINER",
+      .key = game.name,
+      .rootLabel = game.label,
+      .containerClass = game.container,
       .sceneClass = "WINTAM_SCENE",
       .generation = frame::Generation::Earlier,
       .panels = 6,

@@ -124,7 +124,7 @@ class WintamScene : public frame::TurnScene {
   }
 };
 
-RegisterClip<WintamScene> reg("WINTAM_SCENE");
+RegisterClip<WintamScene> reg(wintamParams().sceneClass);
 
 // The opening card: the game's name and what is wrong.
 class OpeningCard : public Clip {
