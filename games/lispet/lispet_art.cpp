@@ -193,7 +193,5 @@ Point badge(int n) {
 }
 
 double share(int f, int first, int last) { return (f - first) / double(last - first); }
-double lerp(double a, double b, double k) { return yt::art::lerp(a, b, std::clamp(k, 0.0, 1.0)); }
-Point lerp(Point a, Point b, double k) { return yt::art::lerp(a, b, std::clamp(k, 0.0, 1.0)); }
 
 }  // namespace yt::lispet::art

@@ -105,8 +105,9 @@ Transform markerAt(int n);
 
 // How far frame f is from `first` (0) to `last` (1); not clamped.
 double share(int f, int first, int last);
-// From a to b by k, k clamped to 0 … 1.
-double lerp(double a, double b, double k);
-Point lerp(Point a, Point b, double k);
+// From a to b by k (not clamped); tweens over frames pass progress(), which
+// clamps.
+using yt::art::lerp;
+using yt::art::progress;
 
 }  // namespace yt::lispet::art

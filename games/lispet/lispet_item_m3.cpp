@@ -17,6 +17,7 @@ constexpr int kOn = 3;
 constexpr int kLast = 203;
 
 using art::lerp;
+using art::progress;
 using art::share;
 
 // Where the hobbit stands at frame f of p3's timeline: x of its feet and how
@@ -25,10 +26,10 @@ struct Pose {
   double x, lift;
 };
 Pose poseAt(int f) {
-  if (f < 25) return {lerp(330, 290, share(f, kOn, 25)), 0};
+  if (f < 25) return {lerp(330, 290, progress(f, kOn, 25)), 0};
   if (f < 63) {  // comes to the tree and waves
     double k = share(f, 26, 62);
-    return {lerp(290, 262, k * 1.5), k > 0.7 ? 6 * std::abs(std::sin(k * 20)) : 0};
+    return {lerp(290, 262, std::clamp(k * 1.5, 0.0, 1.0)), k > 0.7 ? 6 * std::abs(std::sin(k * 20)) : 0};
   }
   if (f < 97) return {262, 18 * std::abs(std::sin(share(f, 63, 96) * 2 * M_PI))};  // two jumps
   if (f < 138) {  // a walk round the trunk and back

@@ -31,6 +31,7 @@ constexpr int kLast = 297;
 constexpr int kRowOneFrames[9] = {147, 153, 160, 166, 172, 178, 184, 190, 195};
 
 using art::lerp;
+using art::progress;
 using art::share;
 
 // The small cloud that fetches the hobbit.
@@ -120,22 +121,22 @@ class LispetItemM4M6 : public LispetItem {
     const Point aboveHobbit = {hobbitX_, art::kGroundY - 62};
     const Point lifted = {300, 330};
     if (Clip* mini = child("mini")) {
-      Point at = f < 60 ? lerp(home, aboveHobbit, share(f, kWait, 60))
-                        : (f < kTakeOver ? aboveHobbit : lerp(aboveHobbit, lifted, share(f, kTakeOver, 89)));
+      Point at = f < 60 ? lerp(home, aboveHobbit, progress(f, kWait, 60))
+                        : (f < kTakeOver ? aboveHobbit : lerp(aboveHobbit, lifted, progress(f, kTakeOver, 89)));
       mini->setPosition(at.x, at.y);
       place("rider", at);
     }
     if (Clip* body = child("cloud")) {
       const Point overFirst = {art::tileCentre(1, 1).x, 360};
       const Point overLast = {art::tileCentre(1, 9).x, 360};
-      Point at = f < kOwnSnow ? lerp(lifted, overFirst, share(f, 90, kOwnSnow))
-                              : (f < 135 ? overFirst : lerp(overFirst, overLast, share(f, 135, 183)));
+      Point at = f < kOwnSnow ? lerp(lifted, overFirst, progress(f, 90, kOwnSnow))
+                              : (f < 135 ? overFirst : lerp(overFirst, overLast, progress(f, 135, 183)));
       body->setPosition(at.x, at.y);
       place("rider", at);
     }
     if (auto* star = dynamic_cast<PlacedStar*>(child("placed_star"))) {
       const Point fetched = {art::kTreeX, 40};
-      Point at = lerp(fetched, art::treeTop(), share(f, kStarPut, kPowerOn));
+      Point at = lerp(fetched, art::treeTop(), progress(f, kStarPut, kPowerOn));
       star->setPosition(at.x, at.y);
       star->shine(f < kPowerOn ? 0 : std::min(1.0, share(f, kPowerOn, kTurnEnd)));
     }

@@ -23,7 +23,7 @@ constexpr Point kAtFood = {-250, 0};
 constexpr Point kAtFire = {-250, -90};
 constexpr Point kAtPatient = {-100, -90};
 
-Point lerp(Point a, Point b, double k) { return {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k}; }
+using yt::art::lerp;
 
 class Father : public Clip {
  public:
