@@ -2,6 +2,7 @@
 // "non", its open button shows at "on"; at "push" the album card
 // `f_takara` opens on the lowest treasure won, and the close button brings
 // the panel back to "on". Opening the album hides the title's tap hint.
+#include "frame/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "runtime/library.h"
@@ -56,23 +57,14 @@ class HumbrayAlbumPanel : public Clip {
  private:
   void onFirstFrame() { gotoAndStop("non"); }
 
-  void listen(const char* button, void (HumbrayAlbumPanel::*handler)()) {
-    Clip* b = child(button);
-    if (!b) return;
-    std::weak_ptr<Clip> self = weak_from_this();
-    b->addListener(PointerEvent::Click, "click_F", [self, handler] {
-      if (auto c = std::static_pointer_cast<HumbrayAlbumPanel>(self.lock())) ((*c).*handler)();
-    });
-  }
-
-  void onClosed() { listen("btn_takara", &HumbrayAlbumPanel::click_hiraku_F); }
-  void onOpen() { listen("btn_toziru", &HumbrayAlbumPanel::click_toziru_F); }
+  void onClosed() { frame::listenForClick(*this, "btn_takara", &HumbrayAlbumPanel::click_hiraku_F); }
+  void onOpen() { frame::listenForClick(*this, "btn_toziru", &HumbrayAlbumPanel::click_toziru_F); }
 
   void click_hiraku_F() {
     HumbrayContainer* g = humbrayGame(*this);
     if (!g) return;
     g->sef("push");
-    if (Clip* b = child("btn_takara")) b->removeListener(PointerEvent::Click, "click_F");
+    frame::stopListening(*this, "btn_takara");
     if (Clip* hint = g->find("torisetsu.tap_m")) hint->gotoAndStop("stay");
     gotoAndStop("push");
   }

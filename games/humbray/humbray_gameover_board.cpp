@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "games/humbray/humbray_store.h"
@@ -62,17 +63,8 @@ class HumbrayGameoverBoard : public Clip {
     gotoAndStop("stay");
   }
 
-  void listen(const std::string& button, const char* key, void (HumbrayGameoverBoard::*handler)()) {
-    Clip* b = child(button);
-    if (!b) return;
-    std::weak_ptr<Clip> self = weak_from_this();
-    b->addListener(PointerEvent::Click, key, [self, handler] {
-      if (auto c = std::static_pointer_cast<HumbrayGameoverBoard>(self.lock())) ((*c).*handler)();
-    });
-  }
-
   void onAward() {
-    listen("btn_retry", "click_retry_F", &HumbrayGameoverBoard::click_retry_F);
+    frame::listenForClick(*this, "btn_retry", &HumbrayGameoverBoard::click_retry_F);
     HumbrayContainer* g = humbrayGame(*this);
     if (!g) return;
     g->sef("boad_over");
@@ -102,18 +94,18 @@ class HumbrayGameoverBoard : public Clip {
     if (Clip* sequence = find("p.takara")) sequence->gotoAndPlay("on");
   }
 
-  void onSecondRetry() { listen("btn_retry2", "click_retry2_F", &HumbrayGameoverBoard::click_retry2_F); }
+  void onSecondRetry() { frame::listenForClick(*this, "btn_retry2", &HumbrayGameoverBoard::click_retry2_F); }
 
+  // Each retry answers once: it lets go of its button after starting the
+  // next game (which takes this board off the field).
   void click_retry_F() {
-    Clip* b = child("btn_retry");
     if (HumbrayContainer* g = humbrayGame(*this)) g->retry_F();
-    if (b) b->removeListener(PointerEvent::Click, "click_retry_F");
+    frame::stopListening(*this, "btn_retry");
   }
 
   void click_retry2_F() {
-    Clip* b = child("btn_retry2");
     if (HumbrayContainer* g = humbrayGame(*this)) g->retry_F();
-    if (b) b->removeListener(PointerEvent::Click, "click_retry2_F");
+    frame::stopListening(*this, "btn_retry2");
   }
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "frame/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "games/humbray/humbray_record.h"
@@ -116,19 +117,10 @@ class HumbrayRecordPanel : public Clip {
     gotoAndStop("on");
   }
 
-  void listen(const char* button, void (HumbrayRecordPanel::*handler)()) {
-    Clip* b = child(button);
-    if (!b) return;
-    std::weak_ptr<Clip> self = weak_from_this();
-    b->addListener(PointerEvent::Click, "click_F", [self, handler] {
-      if (auto c = std::static_pointer_cast<HumbrayRecordPanel>(self.lock())) ((*c).*handler)();
-    });
-  }
-
-  void onClosed() { listen("btn_takara", &HumbrayRecordPanel::click_hiraku_F); }
+  void onClosed() { frame::listenForClick(*this, "btn_takara", &HumbrayRecordPanel::click_hiraku_F); }
 
   void onOpen() {
-    listen("btn_toziru", &HumbrayRecordPanel::click_toziru_F);
+    frame::listenForClick(*this, "btn_toziru", &HumbrayRecordPanel::click_toziru_F);
     if (HumbrayContainer* g = humbrayGame(*this)) fill(*g);
   }
 
@@ -136,7 +128,7 @@ class HumbrayRecordPanel : public Clip {
     HumbrayContainer* g = humbrayGame(*this);
     if (!g) return;
     g->sef("push");
-    if (Clip* b = child("btn_takara")) b->removeListener(PointerEvent::Click, "click_F");
+    frame::stopListening(*this, "btn_takara");
     gotoAndStop("push");
   }
 

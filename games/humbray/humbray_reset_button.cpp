@@ -3,6 +3,7 @@
 // initialisation, intro and title. It then rests hidden ("off", then
 // "off_stay") until the next start from the title.
 #include "app/app_root.h"
+#include "frame/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "runtime/library.h"
@@ -41,17 +42,10 @@ class HumbrayResetButton : public Clip {
   }
 
  private:
-  void onOn() {
-    Clip* b = child("retry_btn");
-    if (!b) return;
-    std::weak_ptr<Clip> self = weak_from_this();
-    b->addListener(PointerEvent::Click, "click_F", [self] {
-      if (auto c = std::static_pointer_cast<HumbrayResetButton>(self.lock())) c->click_F();
-    });
-  }
+  void onOn() { frame::listenForClick(*this, "retry_btn", &HumbrayResetButton::click_F); }
 
   void onOffEnd() {
-    if (Clip* b = child("retry_btn")) b->removeListener(PointerEvent::Click, "click_F");
+    frame::stopListening(*this, "retry_btn");
     gotoAndStop("off_stay");
   }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "games/humbray/humbray_treasures.h"
@@ -93,8 +94,8 @@ class HumbrayTreasureCard : public Clip {
 
  private:
   void onFirstFrame() {
-    listenForClick("btn_LLL", &HumbrayTreasureCard::click_LLL_F);
-    listenForClick("btn_RRR", &HumbrayTreasureCard::click_RRR_F);
+    frame::listenForClick(*this, "btn_LLL", &HumbrayTreasureCard::click_LLL_F);
+    frame::listenForClick(*this, "btn_RRR", &HumbrayTreasureCard::click_RRR_F);
     k = 10;
     HumbrayContainer* g = humbrayGame(*this);
     const bool unlocked = g && g->S_humbray && g->S_humbray->get("lv21_kaihou") == Value(true);
@@ -141,15 +142,6 @@ class HumbrayTreasureCard : public Clip {
       gotoAndStop(currentFrame() + 1);
     }
     hyouzi_F();
-  }
-
-  void listenForClick(const std::string& button, void (HumbrayTreasureCard::*handler)()) {
-    Clip* b = child(button);
-    if (!b) return;
-    std::weak_ptr<Clip> self = weak_from_this();
-    b->addListener(PointerEvent::Click, "click_F", [self, handler] {
-      if (auto c = std::static_pointer_cast<HumbrayTreasureCard>(self.lock())) ((*c).*handler)();
-    });
   }
 
   void setField(const std::string& field, const std::string& text) {

@@ -3,6 +3,7 @@
 // "open" and shows the treasure's card; the four board characters cheer to
 // "hakushu", the board's first retry button is let go and the board goes on
 // to "tenmetsu", where the second one answers.
+#include "frame/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "runtime/library.h"
@@ -33,12 +34,7 @@ class HumbrayTreasureChestSequence : public Clip {
 
  private:
   void onShake() {
-    if (Clip* skip = child("btn_skip")) {
-      std::weak_ptr<Clip> self = weak_from_this();
-      skip->addListener(PointerEvent::Click, "click_skip_F", [self] {
-        if (auto c = std::static_pointer_cast<HumbrayTreasureChestSequence>(self.lock())) c->click_skip_F();
-      });
-    }
+    frame::listenForClick(*this, "btn_skip", &HumbrayTreasureChestSequence::click_skip_F);
     HumbrayContainer* g = humbrayGame(*this);
     if (!g) return stop();
     g->sef("tinpani");
@@ -51,7 +47,7 @@ class HumbrayTreasureChestSequence : public Clip {
     HumbrayContainer* g = humbrayGame(*this);
     if (!g) return stop();
     g->sef("open");
-    if (Clip* skip = child("btn_skip")) skip->removeListener(PointerEvent::Click, "click_skip_F");
+    frame::stopListening(*this, "btn_skip");
     if (Clip* chest = child("takara")) chest->gotoAndStop("stay");
   }
 
@@ -67,7 +63,7 @@ class HumbrayTreasureChestSequence : public Clip {
     g->sef("hakushu");
     Clip* board = picture->parent();
     if (!board) return;
-    if (Clip* retry = board->child("btn_retry")) retry->removeListener(PointerEvent::Click, "click_retry_F");
+    frame::stopListening(*board, "btn_retry");
     board->gotoAndPlay("tenmetsu");
   }
 };
