@@ -563,6 +563,24 @@ TEST_F(Tarquel, TheRetryEndsACarryUncountedAndDealsAFreshBoard) {
   EXPECT_EQ(text("vorn.footer.kaisu_i"), "1");
 }
 
+TEST_F(Tarquel, BackToTheTitleDuringACarryLeavesNothingBehind) {
+  play();
+  stage().pointerDown(at(piece(1)));
+  stage().pointerMove(layout::housePoint(5));
+  test::tick(1);
+  tap("footer.back.link_btn");
+  events.clear();
+  stage().pointerMove({100, 100});
+  stage().pointerUp({100, 100});
+  test::tick(30);
+  EXPECT_EQ(stage().dragged(), nullptr);
+  EXPECT_FALSE(saw("se vorn.s_se tsumamu_s"));
+  for (const auto& e : events) EXPECT_EQ(e.find("vorn.s_"), std::string::npos) << e;
+  TarquelContainer& g = enter();
+  EXPECT_EQ(g.carried, "");
+  EXPECT_EQ(g.kaisu, 0u);
+}
+
 TEST_F(Tarquel, NoMusicAndNoRateChange) {
   play();
   events.clear();

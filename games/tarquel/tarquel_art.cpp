@@ -72,10 +72,10 @@ void feature(int design, const Design& d, double k, std::vector<Shape>& behind, 
       behind.push_back(polygon({{22, -18}, {26, -48}, {8, -28}}, d.feature, k));
       break;
     case 7:
-      front.push_back(Shape::polygon(scaled({{-30, -12}, {-24, -30}, {-10, -38}, {10, -38}, {24, -30}, {30, -12}}, k),
+      front.push_back(Shape::polygon(scaled({{-29, -18}, {-23, -34}, {-10, -42}, {10, -42}, {23, -34}, {29, -18}}, k),
                                      d.feature, kInk, 2 * k));
-      front.push_back(Shape::rect({-31 * k, -16 * k, 62 * k, 7 * k}, kWhite, kInk, 1.5 * k));
-      front.push_back(circle(0, -42, 8, kWhite, k));
+      front.push_back(Shape::rect({-30 * k, -22 * k, 60 * k, 7 * k}, kWhite, kInk, 1.5 * k));
+      front.push_back(circle(0, -46, 8, kWhite, k));
       break;
     case 8:
       front.push_back(polygon({{-20, -24}, {-22, -50}, {-10, -36}, {0, -54}, {10, -36}, {22, -50}, {20, -24}},

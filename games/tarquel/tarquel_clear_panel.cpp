@@ -21,7 +21,10 @@ constexpr int kOn = 19;
 // The start screen's card leaves the home tray in view: the pieces wait
 // there, visible, while the player reads how to play.
 constexpr Rect kStartCard{10, 10, 460, 446};
-constexpr Rect kClearCard{30, 40, 420, 300};
+// The clear screen lies over the emptied home tray: the solved board stays
+// in view above it.
+constexpr Rect kClearCard{12, 468, 456, 158};
+constexpr Rect kRankBox{300, 476, 156, 142};
 
 app::RegisterButtonLook regStart("TARQUEL_START_BUTTON",
                                  app::captionLook("START", rgb(0xe0662f), 200, 54, 28, 16));
@@ -40,11 +43,11 @@ class TarquelClearPanel : public Clip {
     add(makeText("rule", 30, 80, 420, 18, ink, true), "Put all nine friends into the houses.");
     add(makeText("rule2", 30, 106, 420, 18, ink, false), "Next-door neighbours must be friends!");
     // The clear screen's words and results.
-    add(makeText("clear", 30, 56, 420, 44, rgb(0xe0662f), true), "CLEAR!");
-    add(makeText("drag_caption", 50, 128, 180, 18, ink, true), "DRAGS");
-    add(makeText("drag", 50, 156, 180, 52, ink, true), "");
-    add(makeText("rank_caption", 250, 128, 180, 18, ink, true), "RANK");
-    add(makeText("rank", 250, 142, 180, 130, rgb(0xd89e12), true), "");
+    add(makeText("clear", 24, 478, 264, 40, rgb(0xe0662f), true), "CLEAR!");
+    add(makeText("drag_caption", 24, 540, 264, 16, ink, true), "DRAGS");
+    add(makeText("drag", 24, 560, 264, 42, ink, true), "");
+    add(makeText("rank_caption", kRankBox.x, 480, kRankBox.w, 16, ink, true), "RANK");
+    add(makeText("rank", kRankBox.x, 486, kRankBox.w, 96, rgb(0xd89e12), true), "");
     frameChanged();
   }
 
@@ -55,8 +58,8 @@ class TarquelClearPanel : public Clip {
     if (start) {
       setShapes({Shape::roundRect(kStartCard, 24, art::withAlpha(art::kPaper, 0.97), art::kInk, 2.5)});
     } else if (cleared) {
-      setShapes({Shape::roundRect(kClearCard, 24, art::withAlpha(art::kPaper, 0.95), art::kInk, 2.5),
-                 Shape::roundRect({260, 140, 160, 160}, 20, art::withAlpha(art::kGold, 0.25))});
+      setShapes({Shape::roundRect(kClearCard, 22, art::kPaper, art::kInk, 2.5),
+                 Shape::roundRect(kRankBox, 18, art::withAlpha(art::kGold, 0.25))});
     } else {
       setShapes({});
     }
