@@ -64,11 +64,11 @@ const Timeline& TarquelContainer::timeline() {
         .at(kLast, &TarquelContainer::onRemovePieces);
     for (int n = 1; n <= 9; ++n) {
       Point at = layout::housePoint(n);
-      tl.child("TARQUEL_HOUSE", "h" + std::to_string(n), kBoardFirst, kGuard, Transform::at(at.x, at.y));
+      tl.child("TARQUEL_HOUSE", houseName(n), kBoardFirst, kGuard, Transform::at(at.x, at.y));
     }
     for (int n = 1; n <= 9; ++n) {
       Point at = layout::homeSpot(n);
-      tl.child("TARQUEL_PIECE", "p" + std::to_string(n), kPlayFrame, kLast, Transform::at(at.x, at.y));
+      tl.child("TARQUEL_PIECE", pieceName(n), kPlayFrame, kLast, Transform::at(at.x, at.y));
     }
     tl.child("TARQUEL_DEPTH_MARKER", "shikaku", kPlayFrame, kLast)
         .child("TARQUEL_CLEAR_PANEL", "clear_p", kBoardFirst, kGuard)

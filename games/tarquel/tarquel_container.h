@@ -81,9 +81,9 @@ class TarquelContainer : public app::Screen {
 
   // Children by name; nullptr when gone.
   TarquelHouse* house(const std::string& name) const;
-  TarquelHouse* house(int n) const { return house("h" + std::to_string(n)); }
+  TarquelHouse* house(int n) const { return house(houseName(n)); }
   TarquelPiece* piece(const std::string& name) const;
-  TarquelPiece* piece(int n) const { return piece("p" + std::to_string(n)); }
+  TarquelPiece* piece(int n) const { return piece(pieceName(n)); }
   Clip* shikaku() const { return child("shikaku"); }
 
   // Exchanges the depths of the piece and the marker `shikaku`.

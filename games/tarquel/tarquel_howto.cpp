@@ -13,6 +13,7 @@
 #include <string>
 
 #include "games/tarquel/tarquel_art.h"
+#include "games/tarquel/tarquel_letters.h"
 #include "runtime/library.h"
 
 namespace yt::tarquel {
@@ -180,7 +181,7 @@ class TarquelHowto : public Clip {
       tl.frames(kLength);
       for (int i = 1; i <= 3; ++i) {
         Point p = housePoint(i);
-        tl.child("TARQUEL_HOWTO_HOUSE", "h" + std::to_string(i), 1, kLength, Transform::at(p.x, p.y));
+        tl.child("TARQUEL_HOWTO_HOUSE", houseName(i), 1, kLength, Transform::at(p.x, p.y));
       }
       // A piece set into a house leaves the picture; the house shows it.
       tl.child("TARQUEL_HOWTO_PIECE", "c", 1, 55)

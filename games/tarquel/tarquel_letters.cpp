@@ -24,6 +24,18 @@ Occupant occupantOf(const std::string& letter) {
   return {letter, "", "", "", ""};
 }
 
+namespace {
+// Appended rather than joined with +, which GCC 12 misreads as an overlapping copy.
+std::string numbered(char prefix, int n) {
+  std::string name(1, prefix);
+  name += std::to_string(n);
+  return name;
+}
+}  // namespace
+
+std::string houseName(int n) { return numbered('h', n); }
+std::string pieceName(int n) { return numbered('p', n); }
+
 const std::vector<int>& neighboursOf(int house) {
   static const std::array<std::vector<int>, 10> table = {{
       {},

@@ -25,6 +25,10 @@ struct Occupant {
 // The letter with its friends from the target grid.
 Occupant occupantOf(const std::string& letter);
 
+// "h<n>" and "p<n>": the instance names of house n and piece n.
+std::string houseName(int n);
+std::string pieceName(int n);
+
 // The houses next to house n (1 to 9) on the board, in number order.
 const std::vector<int>& neighboursOf(int house);
 
