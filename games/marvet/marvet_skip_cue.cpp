@@ -1,0 +1,32 @@
+// MARVET_SKIP_CUE: a clip in the fast-forward button's animation; at its
+// frame 11 it sounds "skip".
+#include "games/marvet/marvet_container.h"
+#include "runtime/library.h"
+
+namespace yt::marvet {
+
+namespace {
+
+class MarvetSkipCue : public Clip {
+ public:
+  MarvetSkipCue() : Clip(timeline()) {
+    setMouseEnabled(false);
+    setMouseChildren(false);
+  }
+  static const Timeline& timeline() {
+    static const Timeline t = Timeline().frames(12).stop(12).code(11, [](Clip& c) {
+      if (MarvetContainer* g = marvetGame(c)) {
+        g->se_F("skip");
+      } else {
+        c.stop();
+      }
+    });
+    return t;
+  }
+};
+
+RegisterClip<MarvetSkipCue> reg("MARVET_SKIP_CUE");
+
+}  // namespace
+
+}  // namespace yt::marvet

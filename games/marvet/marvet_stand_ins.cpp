@@ -1,0 +1,208 @@
+#include "games/marvet/marvet_stand_ins.h"
+
+#include <string>
+#include <vector>
+
+#include "frame/scene_item.h"
+#include "frame/stop_registry.h"
+#include "games/marvet/marvet_art.h"
+#include "games/marvet/marvet_container.h"
+#include "games/marvet/marvet_scene.h"
+#include "runtime/library.h"
+
+namespace yt::marvet {
+
+namespace {
+
+// ---- items ------------------------------------------------------------------
+
+constexpr int kItemStay = 2;
+constexpr int kItemOn = 3;
+constexpr int kItemEntryEnd = 8;
+constexpr int kItemRest = 9;  // also "tsubo_ok": no code, so a replay from here hands on at 10
+constexpr int kItemStep = 10;
+
+// A scene item whose entry and every replay hand the turn on. The moves
+// other clips ask of it ("down" and "up" of the bowl, "kinoko" of the
+// spring) hand back to whoever waits on them and return it to its rest.
+class StandInItem : public frame::SceneItem {
+ public:
+  StandInItem() : SceneItem(timeline()) { art::passTaps(*this); }
+  static const Timeline& timeline() {
+    static const Timeline t = Timeline()
+                                  .frames(28)
+                                  .label("stay", kItemStay)
+                                  .stop(kItemStay)
+                                  .label("on", kItemOn)
+                                  .label("tsubo_ok", kItemRest)
+                                  .label("down", 11)
+                                  .label("up", 17)
+                                  .label("kinoko", 23)
+                                  .child(kStandInClass, "vase", 1, 28)
+                                  .at(1, &StandInItem::onFirstFrame)
+                                  .at(kItemEntryEnd, &StandInItem::handOnAndStop)
+                                  .at(kItemStep, &StandInItem::handOnAndRest)
+                                  .at(16, &StandInItem::onBowlMoved)
+                                  .at(22, &StandInItem::onBowlMoved)
+                                  .at(28, &StandInItem::onMushrooms);
+    return t;
+  }
+
+ private:
+  void onFirstFrame() {
+    if (name().size() > 1) setShapes(art::itemIcon(std::stoi(name().substr(1)), 0, 0, 16));
+    onItemStart();
+  }
+  void onBowlMoved() {
+    MarvetScene* s = marvetScene(*this);
+    if (!s) return;
+    gotoAndStop(kItemRest);
+    if (Clip* cong = s->surface(2)) cong->play();
+  }
+  void onMushrooms() {
+    MarvetScene* s = marvetScene(*this);
+    if (!s) return;
+    gotoAndStop(kItemRest);
+    s->play();
+  }
+};
+
+// ---- flows, trees and pipes --------------------------------------------------
+
+const std::vector<std::string>& flowLabels() {
+  static const std::vector<std::string> labels = {
+      "on",       "go01",     "gold",  "down",       "taki",           "hashi",           "hashi_2",
+      "hashi_3",  "fire_out", "rakka", "hashigo_go", "hobbit_paip_in1", "hobbit_paip_in2", "kick_wakka",
+      "non",      "flower_in", "kanbatsu"};
+  return labels;
+}
+constexpr int kStretch = 6;
+
+// What a stand-in does when the stretch of a label ends: the hand-back the
+// scene or an event waits on.
+void handBack(Clip& self, const std::string& label) {
+  MarvetContainer* g = marvetGame(self);
+  MarvetScene* s = g ? g->scene() : nullptr;
+  if (!s) return;
+  const std::string& who = self.name();
+  if (label == "on" && who == "river") {
+    s->play();
+  } else if (label == "go01") {
+    g->dandan_taki = 1;
+    for (const char* p : {"daiza01", "daiza02", "daiza03"}) {
+      if (Clip* pedestal = s->child(p)) pedestal->gotoAndPlay("kotaki");
+    }
+    s->play();
+  } else if (label == "gold") {
+    g->bgm_F("lvl3");
+    Clip* last = s->child("daiza03");
+    for (const char* p : {"daiza01", "daiza02", "daiza03"}) {
+      if (Clip* pedestal = s->child(p)) pedestal->gotoAndPlay("gold");
+    }
+    if (!last) s->play();
+  } else if (label == "taki") {
+    s->play();
+  } else if (label.rfind("hashi", 0) == 0 && label != "hashigo_go") {
+    g->hashi = label == "hashi" ? 1 : label == "hashi_2" ? 2 : 3;
+    Clip* flowerEvent = s->surface(3);
+    const bool flowerWaits = g->flower == 1 && g->vase == 1 && g->tsubo_flower == 0;
+    if (flowerEvent) flowerEvent->gotoAndPlay(flowerWaits ? "flower_go" : "flower_stop");
+  } else if (label == "fire_out") {
+    g->hashi = 4;
+  } else if (label == "rakka") {
+    if (Clip* catcher = s->surface(0)) catcher->gotoAndPlay("catch");
+  } else if (label == "hobbit_paip_in1" || label == "hobbit_paip_in2") {
+    s->end();
+    s->prevFrame();
+  } else if (label == "kick_wakka") {
+    g->finishGame();
+  }
+}
+
+Timeline flowTimeline(bool withParts) {
+  Timeline t;
+  const auto& labels = flowLabels();
+  const int frames = 1 + kStretch * static_cast<int>(labels.size());
+  t.frames(frames).stop(1);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const int first = 2 + kStretch * static_cast<int>(i);
+    const std::string label = labels[i];
+    t.label(label, first).stop(first + kStretch - 1).code(first + kStretch - 1, [label](Clip& c) {
+      handBack(c, label);
+    });
+  }
+  if (withParts) {
+    t.child("MARVET_STAND_IN_PART", "paip02", 1, frames).child("MARVET_STAND_IN_PART", "eda", 1, frames);
+  }
+  return t;
+}
+
+class StandIn : public Clip {
+ public:
+  StandIn() : Clip(timeline()) { art::passTaps(*this); }
+  static const Timeline& timeline() {
+    static const Timeline t = flowTimeline(true);
+    return t;
+  }
+};
+
+class StandInPart : public Clip {
+ public:
+  StandInPart() : Clip(timeline()) { art::passTaps(*this); }
+  static const Timeline& timeline() {
+    static const Timeline t = flowTimeline(false);
+    return t;
+  }
+};
+
+// ---- the surface pot ---------------------------------------------------------
+
+// The inner pot `tsubo.tsubo`, holding its steam `yuge`.
+class StandInInnerPot : public Clip {
+ public:
+  StandInInnerPot() : Clip(timeline()) { art::passTaps(*this); }
+  static const Timeline& timeline() {
+    static const Timeline t = Timeline().stop(1).child("MARVET_STAND_IN_PART", "yuge", 1, 1);
+    return t;
+  }
+};
+
+// The pot over the fire: hidden until installed; "haretsu" bursts it and
+// plays the installation on when done.
+class StandInPot : public Clip {
+ public:
+  StandInPot() : Clip(timeline()) {
+    art::passTaps(*this);
+    setShapes({Shape::ellipse({-12, -20, 24, 20}, art::itemColour(6), art::kInk, 1.2)});
+  }
+  static const Timeline& timeline() {
+    static const Timeline t = Timeline()
+                                  .frames(9)
+                                  .stops({1, 2, 9})
+                                  .label("stay", 2)
+                                  .label("haretsu", 3)
+                                  .child("MARVET_STAND_IN_INNER_POT", "tsubo", 1, 9)
+                                  .at(1, &StandInPot::onFirstFrame)
+                                  .at(9, &StandInPot::onBurst);
+    return t;
+  }
+
+ private:
+  void onFirstFrame() {
+    MarvetContainer* g = marvetGame(*this);
+    if (g && g->tsubo_sechi != 1) setVisible(false);
+  }
+  void onBurst() {
+    if (marvetGame(*this) && parent()) parent()->play();
+  }
+};
+
+RegisterClip<StandInItem> regItem(kStandInItemClass);
+RegisterClip<StandIn> regFlow(kStandInClass);
+RegisterClip<StandInPart> regPart("MARVET_STAND_IN_PART");
+RegisterClip<StandInInnerPot> regInner("MARVET_STAND_IN_INNER_POT");
+RegisterClip<StandInPot> regPot(kStandInPotClass);
+
+}  // namespace
+
+}  // namespace yt::marvet

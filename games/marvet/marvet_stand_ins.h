@@ -1,0 +1,17 @@
+// Stand-ins for the scene's items and flows that the game does not have yet
+// (the bone, water, ball, bowl, seed, vase, pipe, spring and fire items,
+// the water and gold flows, the trees, the pipes). Each takes its step and
+// hands the turn, or the event that waits on it, on at once, so every turn
+// ends and a game runs through its ten turns.
+#pragma once
+
+namespace yt::marvet {
+
+// A scene item p<n>: its entry and every replay hand the turn on.
+inline constexpr const char* kStandInItemClass = "MARVET_STAND_IN_ITEM";
+// A flow, tree or pipe the scene's clips send labels to.
+inline constexpr const char* kStandInClass = "MARVET_STAND_IN";
+// The surface pot `tsubo`, holding its inner pot `tsubo` with its steam.
+inline constexpr const char* kStandInPotClass = "MARVET_STAND_IN_POT";
+
+}  // namespace yt::marvet
