@@ -27,8 +27,10 @@ constexpr int kOreNoTurn = 67;
 constexpr int kFiguresTurnDone = 98;
 constexpr int kCatchStay = 99;
 
-// The sleepiness loop and its six wake checks.
-constexpr int kLoopStart = 2;
+// The sleepiness loop and its six wake checks. Frame 2, passed once per
+// sleep before the loop, holds its level marker.
+constexpr int kSleepMarker = 2;
+constexpr int kLoopStart = 3;
 constexpr int kWakeChecks[] = {44, 50, 56, 62, 67, 72};
 constexpr int kLoopEnd = 73;
 
@@ -111,7 +113,7 @@ MarvetSleepiness::MarvetSleepiness() : Clip([]() -> const Timeline& {
     tl.frames(kLoopEnd)
         .label("on", kLoopStart)
         // A level-up nothing reads: it only shows the effect, once per sleep.
-        .child("LEVELUP", "m23", 1, 1, Transform::at(10, -50))
+        .child("LEVELUP", "m23", kSleepMarker, kSleepMarker, Transform::at(10, -50))
         .at(1, &MarvetSleepiness::onFirstFrame)
         .at(kLoopEnd, &MarvetSleepiness::onLoopEnd);
     for (int f : kWakeChecks) tl.at(f, &MarvetSleepiness::onWakeCheck);
@@ -133,7 +135,8 @@ void MarvetSleepiness::frameChanged() {
 void MarvetSleepiness::onFirstFrame() {
   shoki = 1;
   okiro = 0;
-  if (marvetGame(*this)) gotoAndPlay("on");
+  // On through the marker's frame into the loop.
+  if (marvetGame(*this)) play();
 }
 
 void MarvetSleepiness::onWakeCheck() {

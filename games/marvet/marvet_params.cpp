@@ -3,6 +3,7 @@
 #include "frame/game_container.h"
 #include "frame/order_sequencer.h"
 #include "frame/panel_button.h"
+#include "frame/register_game.h"
 #include "games/marvet/marvet_art.h"
 #include "games/marvet/marvet_container.h"
 #include "runtime/stage.h"
@@ -37,68 +38,93 @@ void stopAllSounds(Clip& stageClip) {
   if (marvetGame(stageClip)) stage().stopAllSounds();
 }
 
+frame::GameParams marvetRow() {
+  std::vector<std::string> names;
+  std::vector<Color> colours;
+  for (int n = 1; n <= 10; ++n) {
+    names.push_back(art::itemCaption(n));
+    colours.push_back(art::itemColour(n));
+  }
+  return {
+      .key = "MARVET",
+      .rootLabel = "marvet",
+      .containerClass = "MARVET_CONTAINER",
+      .sceneClass = "MARVET_SCENE",
+      .generation = frame::Generation::Later,
+      .panels = 10,
+      .caps = {5, 5, 2, 4, 9, 7, 6, 2, 6, 3},
+      .startLevel = 1,
+      .placedIsBool = false,
+      .itemNames = names,
+      .itemColors = colours,
+      .fpsOrg = 17,
+      .fpsFff = 60,
+      .nowFps = 17,
+      .initialBgm = "lvl0",
+      .firstMusic = "game_start",
+      .retryMusic = "lvl0",
+      .frames = {.entry = 2, .start = 8, .rest = 11, .guard = 14},
+      .tray = {.reveal = 5,
+               .loop = 7,
+               .ready = 9,
+               .finishLabel = 20,
+               .rollCallStart = 32,
+               .be = 33,
+               .rollCall = 38,
+               .registers = false,
+               .orderReveal = false,
+               .waitsForOpening = false,
+               .sumBrabooAbove = 35,
+               .sumBooBelow = 20,
+               .retryAtEnd = "tenmetsu"},
+      .panel = {.tapSound = "p_push",
+                .panelSound = "p_over",
+                .twoDigitOrder = true,
+                .turnStart = frame::TurnStart::Always,
+                .maxByCap = false,
+                .onTap = callDigger},
+      .sequencer = {.setK = 3,
+                    .entry = 9,
+                    .wait = 11,
+                    .be = 11,
+                    .step = 12,
+                    .entrySound = "shutsugen",
+                    .registers = true,
+                    .healingPass = false,
+                    .afterSteps = diggersTurn},
+      // The scene is MARVET's own (its end, max_check and endings).
+      .scene = {.turnEndSound = "", .maxRule = frame::MaxRule::EqualCap, .maxCountsMaxI = false},
+      .levelUp = {.effectClass = "LEVEL_UP_MARVET",
+                  .removalFrame = 26,
+                  .countsLevelUps = false,
+                  .needsM = false,
+                  .maxGuard = true,
+                  .musicFrom = 0,
+                  .music = "",
+                  .passFirstLetter = false},
+      .classes = {},
+      .seStage = frame::effectStage({"f_push", "p_push", "p_over", "shutsugen", "lv_up", "braboo", "boo", "skip"}),
+      // Stretches end at frames 1, 5, 20, 25, 31 and 38; frame 4 stops all sounds.
+      .bgmStage = {.frames = 38,
+                   .stretches = {{"lvl0", 2, 5, ""},
+                                 {"game_start", 6, 20, ""},
+                                 {"lvl2", 21, 25, ""},
+                                 {"lvl3", 26, 31, ""},
+                                 {"OFF", 32, 38, ""}},
+                   .code = {{4, stopAllSounds}}},
+      .stores = {{"S_marvet", "iroiro"}, {"S_medal", "medal"}},
+      .storeDefaults = {{"S_marvet", "how_to_shoki", 1}},
+      .callsShokiAll = true,
+  };
+}
+
 }  // namespace
 
 const frame::GameParams& marvetParams() {
-  static const frame::GameParams p = [] {
-    frame::GameParams p;
-    p.key = "MARVET";
-    p.rootLabel = "marvet";
-    p.containerClass = "MARVET_CONTAINER";
-    p.sceneClass = "MARVET_SCENE";
-    p.generation = frame::Generation::Later;
-    p.panels = 10;
-    p.caps = {5, 5, 2, 4, 9, 7, 6, 2, 6, 3};
-    for (int n = 1; n <= 10; ++n) {
-      p.itemNames.push_back(art::itemCaption(n));
-      p.itemColors.push_back(art::itemColour(n));
-    }
-    p.initialBgm = "lvl0";
-    p.firstMusic = "game_start";
-    p.retryMusic = "lvl0";
-    p.frames = {.entry = 2, .start = 8, .rest = 11, .guard = 14};
-
-    p.tray.registers = false;
-    p.tray.orderReveal = false;
-    p.tray.sumBrabooAbove = 35;
-    p.tray.sumBooBelow = 20;
-
-    p.panel.panelSound = "p_over";
-    p.panel.turnStart = frame::TurnStart::Always;
-    p.panel.onTap = callDigger;
-
-    p.sequencer.setK = 3;
-    p.sequencer.entry = 9;
-    p.sequencer.wait = 11;
-    p.sequencer.be = 11;
-    p.sequencer.step = 12;
-    p.sequencer.afterSteps = diggersTurn;
-
-    p.scene.turnEndSound = "p_over";
-    p.scene.maxCountsMaxI = false;
-
-    p.levelUp.effectClass = "LEVEL_UP_MARVET";
-    p.levelUp.removalFrame = 26;
-    p.levelUp.countsLevelUps = false;
-
-    p.seStage = frame::effectStage(
-        {"f_push", "p_push", "p_over", "shutsugen", "lv_up", "braboo", "boo", "skip"});
-    // Stretches end at frames 1, 5, 20, 25, 31 and 38; frame 4 stops all sounds.
-    p.bgmStage = {38,
-                  {{"lvl0", 2, 5, ""},
-                   {"game_start", 6, 20, ""},
-                   {"lvl2", 21, 25, ""},
-                   {"lvl3", 26, 31, ""},
-                   {"OFF", 32, 38, ""}},
-                  {{4, stopAllSounds}}};
-
-    p.stores = {{"S_marvet", "iroiro"}, {"S_medal", "medal"}};
-    p.storeDefaults = {{"S_marvet", "how_to_shoki", 1}};
-    return p;
-  }();
-  return p;
+  static const frame::GameParams& row = frame::registerGame(marvetRow());
+  return row;
 }
 
-static frame::RegisterGame reg(marvetParams());
+static frame::RegisterGame reg(marvetParams);
 
 }  // namespace yt::marvet

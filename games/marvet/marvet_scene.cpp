@@ -203,7 +203,7 @@ const Timeline& MarvetScene::timeline() {
     item(tl, "MARVET_HOBBIT", "h1", 440, art::kGroundY);
     item(tl, "MARVET_HOBBIT_ACTION", "h_catch", 440, art::kGroundY);
     item(tl, "MARVET_DIGGER_PICTURE", "k1", 440, art::kGroundY);
-    tl.child(frame::pieceClass(marvetParams(), "ORDER_SEQUENCER"), "junban", 1, last);
+    tl.child(marvetParams().classes.sequencer, "junban", 1, last);
     // The scene's own level markers.
     tl.child("LEVELUP", "m2", kFieldGreen, kFieldGreen, Transform::at(240, art::kGroundY));
     tl.child("LEVELUP", "m10", kDiggerLevel10, kDiggerLevel10, Transform::at(200, 250));

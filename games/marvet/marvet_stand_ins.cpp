@@ -177,13 +177,13 @@ class StandInPot : public Clip {
   }
   static const Timeline& timeline() {
     static const Timeline t = Timeline()
-                                  .frames(9)
-                                  .stops({1, 2, 9})
+                                  .frames(24)
+                                  .stops({1, 2, 24})
                                   .label("stay", 2)
                                   .label("haretsu", 3)
-                                  .child("MARVET_STAND_IN_INNER_POT", "tsubo", 1, 9)
+                                  .child("MARVET_STAND_IN_INNER_POT", "tsubo", 1, 24)
                                   .at(1, &StandInPot::onFirstFrame)
-                                  .at(9, &StandInPot::onBurst);
+                                  .at(24, &StandInPot::onBurst);
     return t;
   }
 

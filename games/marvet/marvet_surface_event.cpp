@@ -73,6 +73,7 @@ constexpr int kSunBallShown = 775;
 constexpr int kBowlUp2 = 800;
 constexpr int kCongEnd = 829;
 constexpr int kLastSkip = 830;
+constexpr int kStay = 831;  // the bridge cannot be crossed yet
 
 // The stretches of the timeline; the pictures placed on each are created
 // anew when an instance enters it, so they test their flags again.
@@ -81,7 +82,7 @@ constexpr std::pair<int, int> kStretches[] = {
     {kSechi, kInstallDone},   {kLv4, kTorchHandOver},     {kTorchHandOver + 1, kBeforeWaterfall},
     {kTaki0, kWaitBehind},    {kWaitBehind + 1, kWaterfallDone}, {kMaeStay, kMaeStay},
     {kLastItem, kWaitForFruit}, {kCatch, kSunBallEarned}, {kLast, kAfterGold},
-    {kCong, kCongEnd},        {kLastSkip, kLastSkip}};
+    {kCong, kCongEnd},        {kLastSkip, kLastSkip},     {kStay, kStay}};
 
 // Where the digger walks in each stretch (from x to x on the ground).
 struct Walk {
@@ -102,7 +103,7 @@ class MarvetSurfaceEvent : public Clip {
   static const Timeline& timeline() {
     static const Timeline t = [] {
       Timeline tl;
-      tl.frames(kLastSkip)
+      tl.frames(kStay)
           .label("non", kNon)
           .label("go", kGo)
           .label("flower_stop", kFlowerStop)
@@ -118,7 +119,8 @@ class MarvetSurfaceEvent : public Clip {
           .label("last", kLast)
           .label("cong", kCong)
           .label("last_skip", kLastSkip)
-          .stops({kNon, kFlowerStop, kInstallDone, kWaterfallDone, kMaeStay, kWaitForFruit, kCongEnd, kLastSkip});
+          .label("stay", kStay)
+          .stops({kStay, kNon, kFlowerStop, kInstallDone, kWaterfallDone, kMaeStay, kWaitForFruit, kCongEnd, kLastSkip});
       for (auto [first, last] : kStretches) {
         tl.child("MARVET_SURFACE_BACK", "chijou_ushiro", first, last)
             .child("MARVET_SURFACE_PART", "chijou_mae", first, last)
@@ -271,10 +273,12 @@ class MarvetSurfaceEvent : public Clip {
     if (Clip* tip = find("hhh.taimatsu.saki")) tip->nextFrame();
   }
 
+  // On from the frame after the level-6 wait; a walk the scene did not
+  // start from there (lv6_frame still at its start value) moves nothing.
   void onSceneOn() {
     MarvetContainer* g = game();
     MarvetScene* s = scene();
-    if (g && s) s->gotoAndPlay(g->lv6_frame + 1);
+    if (g && s && g->lv6_frame != MarvetContainer::kNoWaitFrame) s->gotoAndPlay(g->lv6_frame + 1);
   }
 
   void onBeforeWaterfall() {
