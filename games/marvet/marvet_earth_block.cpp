@@ -29,7 +29,10 @@ Timeline blockTimeline(bool tufted) {
 
 class EarthBlock : public Clip {
  public:
-  explicit EarthBlock(const Timeline& t) : Clip(t) { art::passTaps(*this); }
+  explicit EarthBlock(const Timeline& t) : Clip(t) {
+    art::passTaps(*this);
+    frameChanged();  // whole earth until dug
+  }
 
  protected:
   void frameChanged() override {

@@ -6,6 +6,7 @@
 #include "frame/register_game.h"
 #include "games/marvet/marvet_art.h"
 #include "games/marvet/marvet_container.h"
+#include "games/marvet/marvet_panel_button.h"
 #include "runtime/stage.h"
 
 namespace yt::marvet {
@@ -102,7 +103,8 @@ frame::GameParams marvetRow() {
                   .musicFrom = 0,
                   .music = "",
                   .passFirstLetter = false},
-      .classes = {},
+      // The tray places MARVET's own panels, which carry their item's picture.
+      .classes = {.panel = kPicturePanelClass},
       .seStage = frame::effectStage({"f_push", "p_push", "p_over", "shutsugen", "lv_up", "braboo", "boo", "skip"}),
       // Stretches end at frames 1, 5, 20, 25, 31 and 38; frame 4 stops all sounds.
       .bgmStage = {.frames = 38,
