@@ -431,12 +431,16 @@ TEST_F(Marvet, WaterfallWaitAndBoneShaft) {
     c.state(g());
     const int before = s().kkk;
     s().gotoAndPlay(c.frame);
-    if (c.endsAtOnce && c.frame != 836) EXPECT_EQ(s().kkk, before + 1);
+    if (c.endsAtOnce && c.frame != 836) {
+      EXPECT_EQ(s().kkk, before + 1);
+    }
     untilTurnEnds(before, 900);
     tick(50);
     EXPECT_EQ(s().kkk, before + 1);
     EXPECT_EQ(s().currentFrame(), c.restsAt);
-    if (c.front) EXPECT_EQ(label("vorn.all.chijo01"), c.front);
+    if (c.front) {
+      EXPECT_EQ(label("vorn.all.chijo01"), c.front);
+    }
   }
 }
 

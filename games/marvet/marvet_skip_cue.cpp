@@ -1,5 +1,5 @@
-// MARVET_SKIP_CUE: a clip in the fast-forward button's animation; at its
-// frame 11 it sounds "skip".
+// MARVET_SKIP_CUE: a clip in the fast-forward button's animation while
+// fast-forward runs; every pass of its frame 11 sounds "skip".
 #include "games/marvet/marvet_container.h"
 #include "runtime/library.h"
 
@@ -14,7 +14,7 @@ class MarvetSkipCue : public Clip {
     setMouseChildren(false);
   }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(12).stop(12).code(11, [](Clip& c) {
+    static const Timeline t = Timeline().frames(12).code(11, [](Clip& c) {
       if (MarvetContainer* g = marvetGame(c)) {
         g->se_F("skip");
       } else {
