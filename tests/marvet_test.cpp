@@ -48,7 +48,7 @@ class Marvet : public test::AppFixture {
   }
   // The digger has been called and stands at his decision frame's wait.
   void diggerCalled() {
-    g().hobbit = 1;
+    g().set("hobbit", 1);
     s().gotoAndStop(MarvetScene::kDecision - 1);
   }
   // Ticks until the scene has ended one more turn; fails after `within`.
@@ -67,7 +67,7 @@ TEST_F(Marvet, EntryWritesTheHowToFlagAndEveryRetryResetsTheGame) {
   g().sun_ball_ok = true;
   g().mochiageru = 0;
   g().hashi = 4;
-  g().hobbit = 1;
+  g().set("hobbit", 1);
   g().setLevel(5, 7);
   g().set("ppp3", 0);
   s().kkk = 6;
@@ -80,7 +80,7 @@ TEST_F(Marvet, EntryWritesTheHowToFlagAndEveryRetryResetsTheGame) {
   EXPECT_FALSE(g().sun_ball_ok);
   EXPECT_EQ(g().mochiageru, 1);
   EXPECT_EQ(g().hashi, 0);
-  EXPECT_EQ(g().hobbit, 0);
+  EXPECT_TRUE(g().get("hobbit") == Value(0));
   EXPECT_TRUE(g().level(5) == Value(1));
   EXPECT_TRUE(g().get("ppp3") == Value(1));
   EXPECT_EQ(g().cap(5), 9);
@@ -333,7 +333,7 @@ TEST_F(Marvet, Level6WaitRows) {
     SCOPED_TRACE(c.name);
     g().gotoAndPlay("retry");
     tick();
-    g().hobbit = 1;
+    g().set("hobbit", 1);
     c.state(g());
     const int before = s().kkk;
     s().gotoAndPlay(MarvetScene::kWaitLevel6);
@@ -377,7 +377,7 @@ TEST_F(Marvet, PedestalsReadyStartTheWaterfall) {
     SCOPED_TRACE(std::string(c.taki_go) + " " + std::to_string(c.tsuukoudome));
     g().gotoAndPlay("retry");
     tick();
-    g().hobbit = 1;
+    g().set("hobbit", 1);
     g().taki_go = c.taki_go;
     g().tsuukoudome = c.tsuukoudome;
     s().gotoAndStop(760);
@@ -427,7 +427,7 @@ TEST_F(Marvet, WaterfallWaitAndBoneShaft) {
     SCOPED_TRACE(c.name);
     g().gotoAndPlay("retry");
     tick();
-    g().hobbit = 1;
+    g().set("hobbit", 1);
     c.state(g());
     const int before = s().kkk;
     s().gotoAndPlay(c.frame);
@@ -445,7 +445,7 @@ TEST_F(Marvet, WaterfallWaitAndBoneShaft) {
 }
 
 TEST_F(Marvet, TheBoneShaftDropsTheBoneAndTheLimbsNeedIt) {
-  g().hobbit = 1;
+  g().set("hobbit", 1);
   g().hone = 1;
   g().tsuukoudome = 1;  // the fruit's way is blocked: the turn ends at 869
   s().gotoAndPlay(838);
@@ -464,7 +464,7 @@ TEST_F(Marvet, TheBoneShaftDropsTheBoneAndTheLimbsNeedIt) {
 // Frame 887 without the flower and the steam: on to 888 at once, which ends
 // the turn (nothing else would play the scene on).
 TEST_F(Marvet, LastStepEndsTheTurnWithoutTheFlowerAndTheSteam) {
-  g().hobbit = 1;
+  g().set("hobbit", 1);
   g().hone = 1;
   s().gotoAndPlay(871);
   untilTurnEnds(0, 100);
@@ -475,7 +475,7 @@ TEST_F(Marvet, LastStepEndsTheTurnWithoutTheFlowerAndTheSteam) {
 
   g().gotoAndPlay("retry");
   tick();
-  g().hobbit = 1;
+  g().set("hobbit", 1);
   g().tsubo_flower = 1;
   g().tsubo_tsuta = 1;
   s().gotoAndPlay(887);
@@ -526,7 +526,7 @@ TEST_F(Marvet, TheTenthTurnChoosesItsEndingByState) {
     SCOPED_TRACE(c.name);
     g().gotoAndPlay("retry");
     tick();
-    g().hobbit = 1;
+    g().set("hobbit", 1);
     c.state(g());
     s().kkk = 9;
     events.clear();
@@ -587,7 +587,7 @@ TEST_F(Marvet, OneEndingPerGame) {
 }
 
 TEST_F(Marvet, TheSurfaceEvents) {
-  g().hobbit = 1;
+  g().set("hobbit", 1);
   // A crossing at hashi_ok 2 plays the second bridge; with no flower to
   // carry the bridge sends chijo03 to "flower_stop".
   g().hashi_ok = 2;
@@ -654,7 +654,7 @@ TEST_F(Marvet, PotInstallationFromTheSurface) {
     SCOPED_TRACE(std::to_string(c.flowered) + std::to_string(c.bigfire) + std::to_string(c.hashi));
     g().gotoAndPlay("retry");
     tick();
-    g().hobbit = 1;
+    g().set("hobbit", 1);
     g().tsubo_flower = c.flowered;
     g().bigfire = c.bigfire;
     g().hashi = c.hashi;
@@ -693,7 +693,7 @@ TEST_F(Marvet, ABigFireBurstsThePotAndHaltsTheHomeInstallationUntilItHasBurst) {
 }
 
 TEST_F(Marvet, TheLadderWithTheBridgeBurntDoesNothing) {
-  g().hobbit = 1;
+  g().set("hobbit", 1);
   g().hashi = 4;
   s().gotoAndStop(MarvetScene::kWaitLevel6);
   g().lv6_frame = MarvetScene::kWaitLevel6;
@@ -706,7 +706,7 @@ TEST_F(Marvet, TheLadderWithTheBridgeBurntDoesNothing) {
 }
 
 TEST_F(Marvet, PedestalsRestAndTheThirdHandsTheGoldOn) {
-  g().hobbit = 1;
+  g().set("hobbit", 1);
   s().gotoAndStop(818);
   s().play();
   tick(20);

@@ -26,7 +26,7 @@ void MarvetContainer::onEntry() { mode_i = "tsuujou"; }
 
 void MarvetContainer::resetGameFlags() {
   mode_i = "tsuujou";
-  hobbit = 0;
+  set("hobbit", 0);
   cong_chu = 0;
   ending_begun_ = false;
   suigen = ike_ok = taki = dandan_taki = 0;

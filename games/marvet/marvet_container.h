@@ -17,8 +17,9 @@ class MarvetContainer : public frame::GameContainer {
  public:
   MarvetContainer();
 
+  // `hobbit` (1 once p9 has called the digger) is the frame's member of a
+  // helper panel: get("hobbit").
   std::string mode_i = "tsuujou";  // the secret mode is reached by nothing
-  int hobbit = 0;                  // the digger has been called (p9)
   int cong_chu = 0;                // the clear ending has started
 
   // Scene-condition flags (numbers unless said otherwise).

@@ -1,42 +1,22 @@
 #include "games/marvet/marvet_params.h"
 
 #include "frame/game_container.h"
-#include "frame/order_sequencer.h"
-#include "frame/panel_button.h"
 #include "frame/register_game.h"
+#include "frame/turn_scene.h"
 #include "games/marvet/marvet_art.h"
 #include "games/marvet/marvet_container.h"
 #include "games/marvet/marvet_panel_button.h"
-#include "runtime/stage.h"
+#include "runtime/store.h"
 
 namespace yt::marvet {
 
 namespace {
 
-// The hidden panel p9 places no item: it calls the digger. It counts as a
-// placement but never joins the order the sequencer replays.
-void callDigger(frame::PanelButton& panel, frame::GameContainer& game) {
-  if (panel.name() != "p9") return;
-  auto* g = dynamic_cast<MarvetContainer*>(&game);
-  if (!g) return;
-  g->hobbit = 1;
-  if (!g->junban.empty() && g->junban.back() == "p9") g->junban.pop_back();
-}
-
-// Once the digger is there, his programme (the scene's own timeline) takes
-// every turn over after the replays and ends it itself.
-bool diggersTurn(frame::OrderSequencer& seq, frame::GameContainer& game) {
-  auto* g = dynamic_cast<MarvetContainer*>(&game);
-  if (!g || g->hobbit != 1) return false;
-  seq.gotoAndStop("stay");
-  if (Clip* scene = g->child("all")) scene->play();
-  return true;
-}
-
-// The music stage stops every sound when it passes its frame 4 (the retry's
-// "lvl0" stretch), so a retried game starts in silence.
-void stopAllSounds(Clip& stageClip) {
-  if (marvetGame(stageClip)) stage().stopAllSounds();
+// A medal shows only when the store "medal" says so; nothing writes it.
+void offerMedal(frame::TurnScene&, frame::GameContainer& g) {
+  Store* medal = g.store("S_medal");
+  if (!medal || medal->get("medal_ok") != Value(1)) return;
+  if (Clip* button = g.footer() ? g.footer()->child("f_medal") : nullptr) button->gotoAndStop("on_stay");
 }
 
 frame::GameParams marvetRow() {
@@ -67,7 +47,7 @@ frame::GameParams marvetRow() {
       .frames = {.entry = 2, .start = 8, .rest = 11, .guard = 14},
       .tray = {.reveal = 5,
                .loop = 7,
-               .ready = 9,
+               .ready = 7,  // in the loop's last pass
                .finishLabel = 20,
                .rollCallStart = 32,
                .be = 33,
@@ -83,18 +63,23 @@ frame::GameParams marvetRow() {
                 .twoDigitOrder = true,
                 .turnStart = frame::TurnStart::Always,
                 .maxByCap = false,
-                .onTap = callDigger},
+                // p9 places no item: it calls the digger.
+                .helperPanel = 9},
       .sequencer = {.setK = 3,
                     .entry = 9,
                     .wait = 11,
-                    .be = 11,
+                    .be = 13,
                     .step = 12,
                     .entrySound = "shutsugen",
                     .registers = true,
                     .healingPass = false,
-                    .afterSteps = diggersTurn},
-      // The scene is MARVET's own (its end, max_check and endings).
-      .scene = {.turnEndSound = "", .maxRule = frame::MaxRule::EqualCap, .maxCountsMaxI = false},
+                    .secondStep = 20},
+      // The scene's own endings follow the tenth turn (MarvetScene::onLastTurn).
+      .scene = {.firstEndSound = "p_over",
+                .turnEndSound = "",
+                .maxRule = frame::MaxRule::EqualCap,
+                .maxCountsMaxI = false,
+                .afterTurn = offerMedal},
       .levelUp = {.effectClass = "LEVEL_UP_MARVET",
                   .removalFrame = 26,
                   .countsLevelUps = false,
@@ -104,6 +89,11 @@ frame::GameParams marvetRow() {
                   .music = "",
                   .passFirstLetter = false},
       // The tray places MARVET's own panels, which carry their item's picture.
+      .footer = {.buttons = {{"MARVET_MEDAL_BUTTON", "f_medal", 232, 28}, {"MARVET_SONOTA_BUTTON", "sonota", 280, 28}},
+                 .skipCue = "MARVET_SKIP_CUE",
+                 .retryRestsSequencer = true},
+      .howTo = {.store = "S_marvet", .shown = 0, .trayOpensSheet = true, .sheetClass = "MARVET_HOWTO_SHEET"},
+      .curtain = {.restartsTray = false},
       .classes = {.panel = kPicturePanelClass},
       .seStage = frame::effectStage({"f_push", "p_push", "p_over", "shutsugen", "lv_up", "braboo", "boo", "skip"}),
       // Stretches end at frames 1, 5, 20, 25, 31 and 38; frame 4 stops all sounds.
@@ -113,7 +103,7 @@ frame::GameParams marvetRow() {
                                  {"lvl2", 21, 25, ""},
                                  {"lvl3", 26, 31, ""},
                                  {"OFF", 32, 38, ""}},
-                   .code = {{4, stopAllSounds}}},
+                   .stopsAllSoundsAt = {4}},
       .stores = {{"S_marvet", "iroiro"}, {"S_medal", "medal"}},
       .storeDefaults = {{"S_marvet", "how_to_shoki", 1}},
       .callsShokiAll = true,

@@ -6,7 +6,6 @@
 
 #include "frame/game_params.h"
 #include "frame/live_game.h"
-#include "frame/panel_tray.h"
 #include "frame/stop_registry.h"
 #include "games/marvet/marvet_art.h"
 #include "games/marvet/marvet_container.h"
@@ -15,8 +14,6 @@
 #include "games/marvet/marvet_pedestal.h"
 #include "games/marvet/marvet_stand_ins.h"
 #include "runtime/library.h"
-#include "runtime/stage.h"
-#include "runtime/store.h"
 
 namespace yt::marvet {
 
@@ -282,43 +279,10 @@ bool MarvetScene::standsAtWaitFrame() const {
 
 // ---- turn methods -----------------------------------------------------------
 
-void MarvetScene::junbanNext() {
-  if (!game()) return;
-  if (Clip* seq = child("junban")) seq->play();
-}
-
-void MarvetScene::end() {
-  MarvetContainer* g = game();
-  if (!g) {
-    stop();
-    return;
-  }
-  ++kkk;
-  g->se_F("p_over");
-  // Once the game has ended (an early ending in mid-game), the panels stay
-  // in their roll-call instead of offering another turn.
-  if (!g->endingBegun()) {
-    Clip* tray = g->panel();
-    for (int i = 1; i <= g->panel_i && tray; ++i) {
-      if (g->get("ppp" + std::to_string(i)) != Value(1)) continue;
-      if (Clip* panel = tray->child("p" + std::to_string(i))) panel->gotoAndStop("on_stay");
-    }
-  }
-  if (Clip* skip = g->footer() ? g->footer()->child("f_skip") : nullptr) skip->gotoAndStop("off");
-  stage().setFrameRate(g->fps_org);
-  g->fps_i = g->fps_org;
-  g->vorn_chu = 0;
-  if (kkk >= g->panel_i) {
-    if (!g->endingBegun()) chooseEnding(*g);
-    return;
-  }
-  // A medal shows only when the store "medal" says so; nothing writes it.
-  if (Store* medal = g->store("S_medal"); medal && medal->get("medal_ok") == Value(1)) {
-    if (Clip* button = g->footer() ? g->footer()->child("f_medal") : nullptr) button->gotoAndStop("on_stay");
-  }
-}
-
-void MarvetScene::chooseEnding(MarvetContainer& g) {
+void MarvetScene::onLastTurn(frame::GameContainer& game) {
+  auto* marvet = dynamic_cast<MarvetContainer*>(&game);
+  if (!marvet || marvet->endingBegun()) return;
+  MarvetContainer& g = *marvet;
   const bool clear = g.max_i == 8 && g.tsubo_sechi == 1 && g.tsubo_ware == 0 && g.level(3) == Value(1) &&
                      g.level(7) == Value(6) && g.level(8) == Value(2) && g.level(1) == Value(5);
   if (clear) {
@@ -340,14 +304,6 @@ void MarvetScene::chooseEnding(MarvetContainer& g) {
     }
   }
   g.finishGame();
-}
-
-void MarvetScene::max_check() {
-  MarvetContainer* g = game();
-  if (!g) return;
-  for (int i = 1; i <= g->panel_i; ++i) {
-    if (g->level(i) == Value(g->cap(i))) g->setLevel(i, "MAX");
-  }
 }
 
 void MarvetScene::hima_F() {

@@ -23,11 +23,6 @@ class MarvetScene : public frame::TurnScene {
   int catch_chu = 0;  // 1 while he plays catch
   int yakuwari = 0;   // 1 while a job waits for him
 
-  void junbanNext() override;
-  // Ends one turn; the tenth chooses the game's ending.
-  void end() override;
-  // Every level equal to its cap becomes "MAX"; nothing is counted.
-  void max_check() override;
   // One idle turn of the digger: idles, falls asleep on the sixth, is woken
   // on the ninth.
   void hima_F();
@@ -46,9 +41,13 @@ class MarvetScene : public frame::TurnScene {
   static constexpr int kClearEnd = 964;
   static constexpr int kClearSubEnd = 1027;
 
+ protected:
+  // After the tenth turn: "clear", "clear_sub", the ring or the roll-call,
+  // unless the game has already ended.
+  void onLastTurn(frame::GameContainer& g) override;
+
  private:
   MarvetContainer* game() const;
-  void chooseEnding(MarvetContainer& g);
   void wakeDigger();
   void abortCatch();
 
