@@ -9,13 +9,26 @@ namespace yt::marvet {
 namespace {
 
 constexpr const char* kEnglish =
-    "How to play\n\nTap the panels one at a time: the items enter the earth in the order you "
-    "choose, and every item placed before reacts.\n\nOne panel calls the digger. From then on he "
-    "digs a little further at the end of every turn.\n\nFind the order that makes the most happen!";
+    "How to play\n\n"
+    "Tap the panels one at a time.\n"
+    "The items enter the earth in the order\n"
+    "you choose, and every item placed\n"
+    "before them reacts.\n\n"
+    "One panel calls the digger. From then on\n"
+    "he digs a little further at the end\n"
+    "of every turn.\n\n"
+    "Find the order that makes the most happen!";
 constexpr const char* kJapanese =
-    "あそびかた\n\nパネルを1まいずつタップしよう。えらんだじゅんばんでアイテムがつちのなかにはいり、"
-    "まえにおいたアイテムがうごくよ。\n\nひとつのパネルはほりやさんをよぶよ。"
-    "それからはまいターンのおわりにすこしずつほりすすむよ。\n\nいちばんいろいろおこるじゅんばんをさがそう！";
+    "あそびかた\n\n"
+    "パネルを1まいずつタップしよう。\n"
+    "えらんだじゅんばんでアイテムが\n"
+    "つちのなかにはいり、まえにおいた\n"
+    "アイテムがうごくよ。\n\n"
+    "ひとつのパネルはほりやさんをよぶよ。\n"
+    "それからはまいターンのおわりに\n"
+    "すこしずつほりすすむよ。\n\n"
+    "いちばんいろいろおこる\n"
+    "じゅんばんをさがそう！";
 
 class MarvetHowtoSheet : public Clip {
  public:
@@ -43,6 +56,12 @@ class MarvetHowtoSheet : public Clip {
   void onFirstFrame() {
     MarvetContainer* g = marvetGame(*this);
     if (!g) return;
+    // The sheet stands over the scene wherever the button that opens it
+    // sits in the footer: its own origin is the stage's.
+    if (parent()) {
+      Point at = parent()->localToStage({0, 0});
+      setPosition(-at.x, -at.y);
+    }
     gotoAndStop(g->lang_i == "ja" ? "ja" : "en");
   }
   void showLanguage() {
