@@ -66,7 +66,7 @@ void AppRoot::onStart() {
   });
   lang_i = deviceLanguage();
   fps_org = 17;
-  S_iroiro = &Store::open("iroiro");
+  stores.open("S_iroiro", "iroiro");
   shoki_all_F();
   gotoAndStop("title_gamen");
 }
@@ -120,28 +120,21 @@ void AppRoot::se_F(const std::string& label) {
   if (Clip* stageClip = child("s_se")) stageClip->gotoAndPlay(label);
 }
 
-Store* AppRoot::storeNamed(const std::string& member) const {
-  return member == "S_iroiro" ? S_iroiro : nullptr;
-}
-
 void AppRoot::save_F(const std::string& member, const std::string& key, const Value& value) {
-  Store* store = storeNamed(member);
-  if (!store) return;
-  store->set(key, value);
-  store->flush();
+  stores.save(member, key, value);
 }
 
 void AppRoot::shoki_F(const std::string& member, const std::string& key, const Value& value) {
-  Store* store = storeNamed(member);
-  if (store && !store->has(key)) save_F(member, key, value);
+  stores.saveDefault(member, key, value);
 }
 
 void AppRoot::shoki_all_F() {
   shoki_F("S_iroiro", "se_on", true);
   shoki_F("S_iroiro", "bgm_on", true);
-  if (!S_iroiro) return;
-  se_on = S_iroiro->get("se_on").truthy();
-  bgm_on = S_iroiro->get("bgm_on").truthy();
+  Store* iroiro = S_iroiro();
+  if (!iroiro) return;
+  se_on = iroiro->get("se_on").truthy();
+  bgm_on = iroiro->get("bgm_on").truthy();
 }
 
 }  // namespace yt::app

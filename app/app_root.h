@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/member_stores.h"
 #include "app/screen.h"
 #include "runtime/clip.h"
 
@@ -38,7 +39,9 @@ class AppRoot : public Clip {
   bool bgm_on = false;
   bool back_mae_bgm = false;
   bool back_mae_se = false;
-  Store* S_iroiro = nullptr;
+  // The stores the root holds, by member name ("S_iroiro").
+  MemberStores stores;
+  Store* S_iroiro() const { return stores.named("S_iroiro"); }
 
   void banner_F();
   void deactivate_F();
@@ -56,7 +59,6 @@ class AppRoot : public Clip {
   void onStart();      // frame 2
   void onTitle();      // "title_gamen"
   void onGameLabel();  // a game's label
-  Store* storeNamed(const std::string& member) const;
 
   // Set by a focus loss, cleared by the activation that follows it.
   bool in_background_ = false;

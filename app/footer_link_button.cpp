@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "runtime/click_listener.h"
+
 namespace yt::app {
 
 FooterLinkButton::FooterLinkButton(const Timeline& frames, std::string clickKey)
@@ -16,17 +18,11 @@ Timeline FooterLinkButton::frameTable(const std::string& lookClass) {
 }
 
 void FooterLinkButton::stopListening() {
-  if (Clip* link = child("link_btn")) link->removeListener(PointerEvent::Click, clickKey_);
+  yt::stopListening(*this, "link_btn", clickKey_);
 }
 
 void FooterLinkButton::onFirstFrame() {
-  Clip* link = child("link_btn");
-  if (!link) return;
-  // A weak hold: a click that comes after the button is gone does nothing.
-  std::weak_ptr<Clip> self = weak_from_this();
-  link->addListener(PointerEvent::Click, clickKey_, [self] {
-    if (auto me = std::static_pointer_cast<FooterLinkButton>(self.lock())) me->onClick();
-  });
+  listenForClick(*this, "link_btn", &FooterLinkButton::onClick, clickKey_);
 }
 
 }  // namespace yt::app

@@ -4,15 +4,18 @@
 
 namespace yt::app {
 
+void Screen::playMusic(const std::string& label) {
+  AppRoot* root = AppRoot::get();
+  if (root && root->bgm_on) {
+    if (Clip* music = s_bgm()) music->gotoAndPlay(label);
+  }
+  now_bgm = label;
+}
+
 void playOnShownScreen(const std::string& label) {
   AppRoot* root = AppRoot::get();
   if (!root) return;
-  Screen* shown = root->vorn();
-  if (!shown) return;
-  if (root->bgm_on) {
-    if (Clip* music = shown->s_bgm()) music->gotoAndPlay(label);
-  }
-  shown->now_bgm = label;
+  if (Screen* shown = root->vorn()) shown->playMusic(label);
 }
 
 }  // namespace yt::app

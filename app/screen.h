@@ -17,12 +17,14 @@ class Screen : public Clip {
   // The music the screen wants now; absent until the screen first asks.
   Value now_bgm;
   Clip* s_bgm() const { return child("s_bgm"); }
+  // The common music rule: while the root's `bgm_on` is true this screen's
+  // `s_bgm` plays from `label`; `now_bgm` keeps the label in every case, so
+  // switching music on later plays the piece the screen has reached.
+  void playMusic(const std::string& label);
 };
 
-// The title's music rule, which several screens share: while the root's
-// `bgm_on` is true the shown screen's `s_bgm` plays from `label`; the label
-// is kept in the shown screen's `now_bgm` in every case. Does nothing while
-// no app root is on the stage.
+// The title's music rule: the common rule on the shown screen, the root's
+// `vorn`. Does nothing while no app root is on the stage.
 void playOnShownScreen(const std::string& label);
 
 }  // namespace yt::app

@@ -5,13 +5,14 @@
 #include "app/app_root.h"
 #include "app/caption_button.h"
 #include "app/look.h"
+#include "runtime/click_listener.h"
 #include "runtime/library.h"
 
 namespace yt::app {
 
 namespace {
 
-const char* const kClickKey = "title_click";
+const char* const kTitleClickKey = "title_click";
 
 // The buttons in two columns of four, above the app footer.
 constexpr double kButtonWidth = 200, kButtonHeight = 100;
@@ -70,14 +71,9 @@ TitleMenu::TitleMenu() : Screen(frameTable()) {
 }
 
 void TitleMenu::onFirstFrame() {
-  std::weak_ptr<Clip> self = weak_from_this();
   for (const GameEntry& g : games()) {
-    Clip* button = child(buttonName(g));
-    if (!button) continue;
     const GameEntry* game = &g;
-    button->addListener(PointerEvent::Click, kClickKey, [self, game] {
-      if (auto title = std::static_pointer_cast<TitleMenu>(self.lock())) title->onGameClick(*game);
-    });
+    listenForClick(*this, buttonName(g), [game](TitleMenu& title) { title.onGameClick(*game); }, kTitleClickKey);
   }
   now_bgm = "OFF";
 }
@@ -89,7 +85,7 @@ void TitleMenu::click_common_F() {
   if (Clip* footer = root->child("footer")) footer->gotoAndStop("game");
   // Nothing answers a second tap while the app changes screen.
   for (const GameEntry& g : games()) {
-    if (Clip* button = child(buttonName(g))) button->removeListener(PointerEvent::Click, kClickKey);
+    stopListening(*this, buttonName(g), kTitleClickKey);
   }
 }
 

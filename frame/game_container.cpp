@@ -101,7 +101,7 @@ void GameContainer::enterGame() {
   if (params_.generation == Generation::Later) set("mode_i", "tsuujou");
   // Only the first deal of a visit waits for the intro.
   if (params_.tray.waitsForIntro) set("yazirushi_zumi_tsuujou", false);
-  for (const StoreMember& s : params_.stores) stores_[s.member] = &Store::open(s.store);
+  for (const StoreMember& s : params_.stores) stores_.open(s.member, s.store);
   onEntry();
   if (params_.callsShokiAll) shoki_all_F();
 }
@@ -156,12 +156,7 @@ void GameContainer::se_F(const std::string& label) {
   if (root && root->se_on && stageClip) stageClip->gotoAndPlay(label);
 }
 
-void GameContainer::bgm_F(const std::string& label) {
-  app::AppRoot* root = app::AppRoot::get();
-  Clip* stageClip = s_bgm();
-  if (root && root->bgm_on && stageClip) stageClip->gotoAndPlay(label);
-  now_bgm = label;
-}
+void GameContainer::bgm_F(const std::string& label) { playMusic(label); }
 
 void GameContainer::mc_push_F(Clip& clip) { mc_array.push_back(clip.shared_from_this()); }
 
@@ -194,21 +189,14 @@ void GameContainer::BGM_change_F() {
   if (lvl_count > params_.levelUp.musicFrom - 1) bgm_F(params_.levelUp.music);
 }
 
-Store* GameContainer::store(const std::string& member) const {
-  auto it = stores_.find(member);
-  return it == stores_.end() ? nullptr : it->second;
-}
+Store* GameContainer::store(const std::string& member) const { return stores_.named(member); }
 
 void GameContainer::save_F(const std::string& member, const std::string& key, const Value& value) {
-  Store* s = store(member);
-  if (!s) return;
-  s->set(key, value);
-  s->flush();
+  stores_.save(member, key, value);
 }
 
 void GameContainer::shoki_F(const std::string& member, const std::string& key, const Value& value) {
-  Store* s = store(member);
-  if (s && s->get(key).isAbsent()) save_F(member, key, value);
+  stores_.saveDefault(member, key, value);
 }
 
 void GameContainer::shoki_all_F() {

@@ -49,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "app/member_stores.h"
 #include "app/screen.h"
 #include "frame/game_params.h"
 #include "runtime/clip.h"
@@ -69,6 +70,11 @@ class GameContainer : public app::Screen {
   GameContainer(const GameParams& params, const Timeline& timeline);
 
   const GameParams& params() const { return params_; }
+
+  // A game flag or counter of `vorn` as a whole number (an absent member
+  // reads 0).
+  long long flag(const std::string& name) const { return get(name).toInt(); }
+  void setFlag(const std::string& name, long long v) { set(name, Value(v)); }
 
   // The standard container timeline of a game; a game extends it.
   static Timeline standardTimeline(const GameParams& p);
@@ -159,7 +165,7 @@ class GameContainer : public app::Screen {
   void setCaps();    // m1max … from the row
 
   const GameParams& params_;
-  std::map<std::string, Store*> stores_;
+  app::MemberStores stores_;
   uint64_t gameSerial_ = 0;
   bool closed_ = false;
   std::string lastEffect_;

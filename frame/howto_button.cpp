@@ -1,6 +1,6 @@
 #include "frame/howto_button.h"
 
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "frame/game_container.h"
 #include "frame/layout.h"
 #include "frame/live_game.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "frame/game_container.h"
 #include "frame/layout.h"
 #include "frame/live_game.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "frame/game_container.h"
 #include "frame/howto_button.h"
 #include "frame/layout.h"

@@ -84,13 +84,13 @@ TEST_F(WintamGame, ExhaustedItemsPassWithoutThePause) {
 TEST_F(WintamGame, StepDuringTheRiseCountsOnce) {
   startPlaying();
   WintamContainer* g = game();
-  g->setNum("tokurei", 1);  // hold the turn: no sequencer is waiting here
+  g->setFlag("tokurei", 1);  // hold the turn: no sequencer is waiting here
   wintam::healingStep(*g);
   tick(2);
   wintam::healingStep(*g);
   tick(30);
-  EXPECT_EQ(g->num("hp"), 10);
-  EXPECT_EQ(g->num("heal"), 1);
+  EXPECT_EQ(g->flag("hp"), 10);
+  EXPECT_EQ(g->flag("heal"), 1);
   auto* bar = dynamic_cast<wintam::HpBar*>(at("vorn.all.ons.meter.bar"));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->width(), 10);
@@ -107,11 +107,11 @@ TEST_F(WintamGame, MeterTurnsBlueOnlyAtTwentyOneSteps) {
     SCOPED_TRACE(c.before);
     startPlaying();
     WintamContainer* g = game();
-    g->setNum("tokurei", 1);
-    g->setNum("heal", c.before);
+    g->setFlag("tokurei", 1);
+    g->setFlag("heal", c.before);
     wintam::healingStep(*g);
     tick(10);
-    EXPECT_EQ(g->num("heal"), c.before + 1);
+    EXPECT_EQ(g->flag("heal"), c.before + 1);
     EXPECT_EQ(labelOf("vorn.all.ons.meter") == "blue_on", c.blue);
     tap("vorn.footer.retry.retry_btn");
   }
@@ -210,14 +210,14 @@ TEST_F(WintamGame, EveryOrderEndsAndOnlyThePerfectOneReaches21) {
     for (int n : order) playTurn(n);
     ASSERT_TRUE(tickUntil([&] { return game()->game_owari; }, 3000));
     WintamContainer* g = game();
-    EXPECT_EQ(g->num("hp"), 5 * g->num("heal"));
-    EXPECT_EQ(g->num("tokurei"), 0);
-    EXPECT_EQ(g->num("seikai"), 0);
+    EXPECT_EQ(g->flag("hp"), 5 * g->flag("heal"));
+    EXPECT_EQ(g->flag("tokurei"), 0);
+    EXPECT_EQ(g->flag("seikai"), 0);
     const bool perfect = order == std::vector<int>{3, 2, 6, 1, 5, 4};
     if (perfect) {
-      EXPECT_EQ(g->num("heal"), 21);
+      EXPECT_EQ(g->flag("heal"), 21);
     } else {
-      EXPECT_LT(g->num("heal"), 21);
+      EXPECT_LT(g->flag("heal"), 21);
     }
     tap("vorn.footer.retry.retry_btn");
     ++games;
@@ -233,7 +233,7 @@ TEST_F(WintamGame, KaniStateRaisesTheBedOnceAndAnswersOn) {
   for (int n : {2, 3, 4}) playTurn(n);
   WintamContainer* g = game();
   ASSERT_EQ(g->level(2), Value(3));
-  const long long healBefore = g->num("heal");
+  const long long healBefore = g->flag("heal");
   bool sawKaniOn = false;
   playTurn(5, [&] {
     Clip* p = at("vorn.all.ons.p");
@@ -247,8 +247,8 @@ TEST_F(WintamGame, KaniStateRaisesTheBedOnceAndAnswersOn) {
   EXPECT_EQ(kani->className(), "WINTAM_PATIENT_KANI");
   EXPECT_NE(kani->child("up_i"), nullptr);
   // The kani "on" step and the medicine's capsule step.
-  EXPECT_EQ(g->num("heal"), healBefore + 2);
-  EXPECT_EQ(g->num("hp"), 5 * g->num("heal"));
+  EXPECT_EQ(g->flag("heal"), healBefore + 2);
+  EXPECT_EQ(g->flag("hp"), 5 * g->flag("heal"));
 }
 
 }  // namespace

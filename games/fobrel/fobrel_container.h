@@ -13,10 +13,6 @@ class FobrelContainer : public frame::GameContainer {
  public:
   FobrelContainer();
 
-  // A game flag of `vorn` as a whole number (an absent member reads 0).
-  long long flag(const std::string& name) const { return get(name).toInt(); }
-  void setFlag(const std::string& name, long long v) { set(name, Value(v)); }
-
   // A new JET_KEMURI, the topmost child of `parent`.
   void dupli_jet(Clip& parent);
 

@@ -8,6 +8,7 @@
 
 #include "games/lispet/lispet_art.h"
 #include "games/lispet/lispet_container.h"
+#include "runtime/click_listener.h"
 #include "runtime/library.h"
 
 namespace yt::lispet {
@@ -98,19 +99,14 @@ class LispetPlayer : public Clip {
 
   void onRest() {
     if (Clip* bubble = child("hukidashi")) bubble->setVisible(false);
-    Clip* btn = child("btn_santa");
-    if (!btn) return;
-    std::weak_ptr<Clip> self = weak_from_this();
-    btn->addListener(PointerEvent::Click, "tap", [self] {
-      if (auto santa = std::static_pointer_cast<LispetPlayer>(self.lock())) santa->onTap();
-    });
+    listenForClick(*this, "btn_santa", &LispetPlayer::onTap, "tap");
   }
 
   void onTap() {
     LispetContainer* g = lispetGame(*this);
     if (!g) return;
     g->se_F("tsukamu");
-    if (Clip* btn = child("btn_santa")) btn->removeListener(PointerEvent::Click, "tap");
+    stopListening(*this, "btn_santa", "tap");
     gotoAndPlay("hukidashi_on");
   }
 };

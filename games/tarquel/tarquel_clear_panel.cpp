@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/caption_button.h"
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "frame/layout.h"
 #include "games/tarquel/tarquel_art.h"
 #include "games/tarquel/tarquel_container.h"
@@ -100,7 +100,7 @@ class TarquelClearPanel : public Clip {
       g->re = 1;
       gotoAndStop("stay");
     }
-    frame::listenForClick(*this, "start_btn", &TarquelClearPanel::start_F);
+    listenForClick(*this, "start_btn", &TarquelClearPanel::start_F);
   }
 
   void start_F() {

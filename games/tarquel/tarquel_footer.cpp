@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "frame/layout.h"
 #include "games/tarquel/tarquel_art.h"
 #include "games/tarquel/tarquel_container.h"
@@ -72,7 +72,7 @@ class TarquelRetryButton : public Clip {
                                   .code(kTenmetsuEnd, [](Clip& c) { c.gotoAndPlay("tenmetsu"); });
     return t;
   }
-  void onListen() { frame::listenForClick(*this, "retry_btn", &TarquelRetryButton::retry_F); }
+  void onListen() { listenForClick(*this, "retry_btn", &TarquelRetryButton::retry_F); }
 };
 
 // A button's face, drawn by the button that holds it.

@@ -26,17 +26,17 @@ const char* const kFlags[] = {"tokurei", "seikai",  "cooking", "danro_ok", "shok
 WintamContainer::WintamContainer() : GameContainer(wintamParams(), containerTimeline()) {}
 
 void WintamContainer::resetGameFlags() {
-  setNum("heal", 0);
-  setNum("hp", 100);
-  for (const char* f : kFlags) setNum(f, 0);
-  setNum("skip1", 0);
-  setNum("skip2", 0);
+  setFlag("heal", 0);
+  setFlag("hp", 100);
+  for (const char* f : kFlags) setFlag(f, 0);
+  setFlag("skip1", 0);
+  setFlag("skip2", 0);
   skip_on = false;
   max_i = 0;
 }
 
 void WintamContainer::BGM_change_heal() {
-  long long heal = num("heal");
+  long long heal = flag("heal");
   if (heal >= 13) {
     bgm_F("Lv3");
     now_bgm = "Lv3";
@@ -56,7 +56,7 @@ void WintamContainer::dupli_kemuri(double x, double y, const std::string&) {
 }
 
 void healingStep(WintamContainer& g) {
-  g.setNum("hp", g.num("hp") + 5);
+  g.setFlag("hp", g.flag("hp") + 5);
   if (Clip* driver = g.meterDriver()) driver->gotoAndStop("on");
 }
 

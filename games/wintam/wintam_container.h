@@ -13,11 +13,6 @@ class WintamContainer : public frame::GameContainer {
  public:
   WintamContainer();
 
-  // A game flag or counter of the flat namespace of `vorn` as a number
-  // (an absent member reads 0).
-  long long num(const std::string& name) const { return get(name).toInt(); }
-  void setNum(const std::string& name, long long v) { set(name, Value(v)); }
-
   // Chooses the music by `heal`: "Lv3" from 13, "Lv2" from 4.
   void BGM_change_heal();
   // A new smoke puff on the root, just above the game, at stage x, y.

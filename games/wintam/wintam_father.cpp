@@ -86,28 +86,28 @@ class Father : public Clip {
   void onDecision() {
     auto* g = game();
     if (!g) return;
-    if (g->num("cooking") == 0 && g->num("danro_ok") == 1 && g->num("shokuzai") == 1) {
-      g->setNum("tokurei", 1);
+    if (g->flag("cooking") == 0 && g->flag("danro_ok") == 1 && g->flag("shokuzai") == 1) {
+      g->setFlag("tokurei", 1);
       gotoAndPlay("cook");
       return;
     }
-    if (g->num("power_done") == 0) {
+    if (g->flag("power_done") == 0) {
       if (placedOrder(*g) == kPerfectOrder) {
         // The sequencer plays the family once more after this visit.
         if (auto* scene = g->all()) {
           if (auto* seq = scene->junban()) seq->k -= 1;
         }
-        g->setNum("seikai", 1);
+        g->setFlag("seikai", 1);
         if (Clip* patient = g->patient()) patient->gotoAndPlay("hyounou");
         gotoAndStop(1);
         return;
       }
-      if (g->num("child1") == 1) toPower(*g, "all.p1.c1");
-      if (g->num("child2") == 1) toPower(*g, "all.p1.c2");
+      if (g->flag("child1") == 1) toPower(*g, "all.p1.c1");
+      if (g->flag("child2") == 1) toPower(*g, "all.p1.c2");
       gotoAndStop("power");
       return;
     }
-    g->setNum("skip2", 1);
+    g->setFlag("skip2", 1);
     if (auto* scene = g->all()) scene->junbanNext();
     gotoAndStop(1);
   }
@@ -145,7 +145,7 @@ class Father : public Clip {
   void onSteam() {
     auto* g = game();
     if (!g) return;
-    g->setNum("yuge_ok", 1);
+    g->setFlag("yuge_ok", 1);
     if (Clip* steam = find("p.nabe.yuge")) steam->gotoAndPlay("on");
   }
 
@@ -173,8 +173,8 @@ class Father : public Clip {
   void onStewDone() {
     auto* g = game();
     if (!g) return;
-    g->setNum("tokurei", 0);
-    g->setNum("cooking", 1);
+    g->setFlag("tokurei", 0);
+    g->setFlag("cooking", 1);
     gotoAndPlay("on");
   }
 

@@ -62,7 +62,7 @@ class HpMeterDriver : public Clip {
       stage().removeFrameListener(*this, kDrainListener);
       return;
     }
-    double hp = static_cast<double>(g->num("hp"));
+    double hp = static_cast<double>(g->flag("hp"));
     if (b->width() > hp) {
       b->setWidth(b->width() <= gen_i ? 0 : b->width() - gen_i);
       return;
@@ -90,7 +90,7 @@ class HpMeterDriver : public Clip {
       stage().removeFrameListener(*this, kFollowListener);
       return;
     }
-    double hp = static_cast<double>(g->num("hp"));
+    double hp = static_cast<double>(g->flag("hp"));
     if (b->width() < hp) {
       b->setWidth(b->width() + 1);
     } else if (b->width() > hp) {
@@ -102,17 +102,17 @@ class HpMeterDriver : public Clip {
 
   void settle(WintamContainer& g) {
     stage().removeFrameListener(*this, kFollowListener);
-    if (g.num("seikai") == 1) {
+    if (g.flag("seikai") == 1) {
       // The perfect order's power chain: father and both children.
-      g.setNum("tokurei", 1);
+      g.setFlag("tokurei", 1);
       for (const char* who : {"all.p1.p", "all.p1.c1", "all.p1.c2"}) {
         if (Clip* c = g.find(who)) c->gotoAndStop("power");
       }
     }
-    if (g.num("tokurei") == 0) {
+    if (g.flag("tokurei") == 0) {
       if (auto* scene = dynamic_cast<frame::TurnScene*>(g.child("all"))) scene->junbanNext();
     }
-    if (g.num("heal") == 21) {
+    if (g.flag("heal") == 21) {
       if (Clip* meter = parent()) meter->gotoAndPlay("blue_on");
     }
     gotoAndStop("off");

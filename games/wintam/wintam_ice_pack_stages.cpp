@@ -35,7 +35,7 @@ class IcePack : public StageClip {
   void onOffer() {
     auto* g = wintamGame(*this);
     if (!g) return;
-    if (g->num("bed") == 1 && g->num("hyounou") == 0) {
+    if (g->flag("bed") == 1 && g->flag("hyounou") == 0) {
       patientPlays("hyounou");
     } else {
       onPlainStep();

@@ -59,7 +59,7 @@ class MedicineDoctor : public StageClip {
   void onChoose() {
     auto* g = wintamGame(*this);
     if (!g) return;
-    if (g->num("bed") == 1) {
+    if (g->flag("bed") == 1) {
       patientPlays("dr");
       gotoAndStop("non");
     }
@@ -68,7 +68,7 @@ class MedicineDoctor : public StageClip {
   void onInjectionCheck() {
     auto* g = wintamGame(*this);
     if (!g) return;
-    if (g->num("makura") == 1) {
+    if (g->flag("makura") == 1) {
       gotoAndPlay("seikou");
     } else {
       patientPlays("kiduku");

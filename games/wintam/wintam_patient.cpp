@@ -143,7 +143,7 @@ void Patient::onFatherToFloor() {
 void Patient::onStewStep() {
   auto* g = game();
   if (!g) return;
-  g->setNum("tokurei", 1);
+  g->setFlag("tokurei", 1);
   healingStep(*g);
 }
 

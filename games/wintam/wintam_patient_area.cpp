@@ -78,7 +78,7 @@ class PatientArea : public Clip {
   void onDrainStart() {
     auto* g = wintamGame(*this);
     if (!g) return;
-    g->setNum("hp", 0);
+    g->setFlag("hp", 0);
     if (Clip* driver = find("meter.scpt_meter")) driver->gotoAndStop("on_shoki");
   }
 
@@ -86,7 +86,7 @@ class PatientArea : public Clip {
     auto* g = wintamGame(*this);
     if (!g) return;
     if (Clip* tray = g->child("panel")) tray->play();
-    g->setNum("hp", 0);
+    g->setFlag("hp", 0);
     if (auto* bar = dynamic_cast<HpBar*>(find("meter.bar"))) bar->setWidth(0);
   }
 };

@@ -131,7 +131,7 @@ class PatientInBed : public Patient {
   Clip* worn() const { return child("hyounou"); }
   bool wearsIcePack() const {
     auto* g = game();
-    return g && g->num("hyounou") == 1;
+    return g && g->flag("hyounou") == 1;
   }
 
   void onIceAside() {
@@ -163,7 +163,7 @@ class PatientInBed : public Patient {
   void onIcePackWorn() {
     auto* g = game();
     if (!g) return;
-    g->setNum("hyounou", 1);
+    g->setFlag("hyounou", 1);
     onHealStepAndStop();
   }
 

@@ -113,7 +113,7 @@ class PatientPillow : public Patient {
   void onPillowStep() {
     auto* g = game();
     if (!g) return;
-    g->setNum("makura", 1);
+    g->setFlag("makura", 1);
     onHealStepAndStop();
   }
 };

@@ -37,11 +37,11 @@ class PowerBeam : public Clip {
     auto* g = wintamGame(*this);
     if (!g) return;
     healingStep(*g);
-    if (g->num("child1") == 0) {
-      g->setNum("tokurei", 0);
+    if (g->flag("child1") == 0) {
+      g->setFlag("tokurei", 0);
       toStay(*g, {"all.p1.p"});
     } else {
-      g->setNum("tokurei", 1);
+      g->setFlag("tokurei", 1);
       if (Clip* next = g->find("all.ons.power2")) next->gotoAndPlay("on");
     }
     gotoAndStop("stay");
@@ -51,11 +51,11 @@ class PowerBeam : public Clip {
     auto* g = wintamGame(*this);
     if (!g) return;
     healingStep(*g);
-    if (g->num("child2") == 0) {
-      g->setNum("tokurei", 0);
+    if (g->flag("child2") == 0) {
+      g->setFlag("tokurei", 0);
       toStay(*g, {"all.p1.p", "all.p1.c1"});
     } else {
-      g->setNum("tokurei", 1);
+      g->setFlag("tokurei", 1);
       if (Clip* next = g->find("all.ons.power3")) next->gotoAndPlay("on");
     }
     gotoAndStop("stay");
@@ -64,9 +64,9 @@ class PowerBeam : public Clip {
   void onBeam3() {
     auto* g = wintamGame(*this);
     if (!g) return;
-    g->setNum("tokurei", 0);
-    g->setNum("seikai", 0);
-    g->setNum("power_done", 1);
+    g->setFlag("tokurei", 0);
+    g->setFlag("seikai", 0);
+    g->setFlag("power_done", 1);
     healingStep(*g);
     toStay(*g, {"all.p1.p", "all.p1.c1", "all.p1.c2"});
     gotoAndStop("stay");

@@ -21,7 +21,7 @@ Timeline Slot::base(int frames) {
 void Slot::onExhausted() {
   auto* g = wintamGame(*this);
   if (!g) return;
-  g->setNum("skip1", 1);
+  g->setFlag("skip1", 1);
   handOnAndRest();
 }
 

@@ -51,7 +51,7 @@ class BedSlot : public Slot {
   void onKani() { moveArea("kani"); }
   void onInBed() {
     moveArea("bed");
-    if (auto* g = wintamGame(*this)) g->setNum("bed", 1);
+    if (auto* g = wintamGame(*this)) g->setFlag("bed", 1);
   }
 };
 

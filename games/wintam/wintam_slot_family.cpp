@@ -42,14 +42,14 @@ class FamilySlot : public Slot {
   void onFirstChild() {
     auto* g = wintamGame(*this);
     if (!g) return;
-    g->setNum("child1", 1);
+    g->setFlag("child1", 1);
     handOnAndStop();
   }
 
   void onSecondChild() {
     auto* g = wintamGame(*this);
     if (!g) return;
-    g->setNum("child2", 1);
+    g->setFlag("child2", 1);
     handOnAndStop();
   }
 };

@@ -46,7 +46,7 @@ class FireplaceSlot : public Slot {
   void onFullyLit() {
     auto* g = wintamGame(*this);
     if (!g) return;
-    g->setNum("danro_ok", 1);
+    g->setFlag("danro_ok", 1);
     handOnAndStop();
   }
 };

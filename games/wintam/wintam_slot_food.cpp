@@ -28,7 +28,7 @@ class FoodSlot : public Slot {
   void onIngredients() {
     auto* g = wintamGame(*this);
     if (!g) return;
-    g->setNum("shokuzai", 1);
+    g->setFlag("shokuzai", 1);
     handOnAndStop();
   }
 };

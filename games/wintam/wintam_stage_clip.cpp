@@ -20,7 +20,7 @@ void StageClip::onPlainStep() {
 void StageClip::onSkip2Step() {
   auto* g = wintamGame(*this);
   if (!g) return;
-  g->setNum("skip2", 1);
+  g->setFlag("skip2", 1);
   prevFrame();
 }
 

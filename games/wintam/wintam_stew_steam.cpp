@@ -59,7 +59,7 @@ class StewSteam : public Clip {
       return;
     }
     frame::registerForStop(*this);
-    if (g->num("yuge_ok") == 1) {
+    if (g->flag("yuge_ok") == 1) {
       gotoAndPlay("be");
     } else {
       gotoAndStop("stay");
