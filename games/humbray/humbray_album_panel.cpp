@@ -2,7 +2,7 @@
 // "non", its open button shows at "on"; at "push" the album card
 // `f_takara` opens on the lowest treasure won, and the close button brings
 // the panel back to "on". Opening the album hides the title's tap hint.
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "runtime/library.h"
@@ -57,14 +57,14 @@ class HumbrayAlbumPanel : public Clip {
  private:
   void onFirstFrame() { gotoAndStop("non"); }
 
-  void onClosed() { frame::listenForClick(*this, "btn_takara", &HumbrayAlbumPanel::click_hiraku_F); }
-  void onOpen() { frame::listenForClick(*this, "btn_toziru", &HumbrayAlbumPanel::click_toziru_F); }
+  void onClosed() { listenForClick(*this, "btn_takara", &HumbrayAlbumPanel::click_hiraku_F); }
+  void onOpen() { listenForClick(*this, "btn_toziru", &HumbrayAlbumPanel::click_toziru_F); }
 
   void click_hiraku_F() {
     HumbrayContainer* g = humbrayGame(*this);
     if (!g) return;
     g->sef("push");
-    frame::stopListening(*this, "btn_takara");
+    stopListening(*this, "btn_takara");
     if (Clip* hint = g->find("torisetsu.tap_m")) hint->gotoAndStop("stay");
     gotoAndStop("push");
   }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/app_root.h"
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "frame/live_game.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_character_wrapper.h"
@@ -254,7 +254,7 @@ void HumbrayContainer::onIntroEnd() { shoki(); }
 void HumbrayContainer::onTitle() {
   listenForPress("btn_tama", &HumbrayContainer::click_tama_F);
   listenForPress("btn_mam", &HumbrayContainer::click_mam_F);
-  frame::listenForClick(*this, "btn_start", &HumbrayContainer::click_start_F);
+  listenForClick(*this, "btn_start", &HumbrayContainer::click_start_F);
   title_i = true;
   const bool won = S_humbray && storedCount(S_humbray->get("takara_i")) >= 1;
   if (Clip* f = footer()) {
@@ -325,7 +325,7 @@ void HumbrayContainer::retry_F() {
 
 void HumbrayContainer::click_start_F() {
   if (!humbrayGame(*this)) return;
-  frame::stopListening(*this, "btn_start");
+  stopListening(*this, "btn_start");
   if (Clip* help = child("torisetsu")) help->gotoAndStop("stay");
   retry_F();
   if (Clip* f = footer()) {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "games/humbray/humbray_store.h"
@@ -64,7 +64,7 @@ class HumbrayGameoverBoard : public Clip {
   }
 
   void onAward() {
-    frame::listenForClick(*this, "btn_retry", &HumbrayGameoverBoard::click_retry_F);
+    listenForClick(*this, "btn_retry", &HumbrayGameoverBoard::click_retry_F);
     HumbrayContainer* g = humbrayGame(*this);
     if (!g) return;
     g->sef("boad_over");
@@ -94,18 +94,18 @@ class HumbrayGameoverBoard : public Clip {
     if (Clip* sequence = find("p.takara")) sequence->gotoAndPlay("on");
   }
 
-  void onSecondRetry() { frame::listenForClick(*this, "btn_retry2", &HumbrayGameoverBoard::click_retry2_F); }
+  void onSecondRetry() { listenForClick(*this, "btn_retry2", &HumbrayGameoverBoard::click_retry2_F); }
 
   // Each retry answers once: it lets go of its button after starting the
   // next game (which takes this board off the field).
   void click_retry_F() {
     if (HumbrayContainer* g = humbrayGame(*this)) g->retry_F();
-    frame::stopListening(*this, "btn_retry");
+    stopListening(*this, "btn_retry");
   }
 
   void click_retry2_F() {
     if (HumbrayContainer* g = humbrayGame(*this)) g->retry_F();
-    frame::stopListening(*this, "btn_retry2");
+    stopListening(*this, "btn_retry2");
   }
 };
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "games/humbray/humbray_record.h"
@@ -117,10 +117,10 @@ class HumbrayRecordPanel : public Clip {
     gotoAndStop("on");
   }
 
-  void onClosed() { frame::listenForClick(*this, "btn_takara", &HumbrayRecordPanel::click_hiraku_F); }
+  void onClosed() { listenForClick(*this, "btn_takara", &HumbrayRecordPanel::click_hiraku_F); }
 
   void onOpen() {
-    frame::listenForClick(*this, "btn_toziru", &HumbrayRecordPanel::click_toziru_F);
+    listenForClick(*this, "btn_toziru", &HumbrayRecordPanel::click_toziru_F);
     if (HumbrayContainer* g = humbrayGame(*this)) fill(*g);
   }
 
@@ -128,7 +128,7 @@ class HumbrayRecordPanel : public Clip {
     HumbrayContainer* g = humbrayGame(*this);
     if (!g) return;
     g->sef("push");
-    frame::stopListening(*this, "btn_takara");
+    stopListening(*this, "btn_takara");
     gotoAndStop("push");
   }
 

@@ -3,7 +3,7 @@
 // initialisation, intro and title. It then rests hidden ("off", then
 // "off_stay") until the next start from the title.
 #include "app/app_root.h"
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "runtime/library.h"
@@ -42,10 +42,10 @@ class HumbrayResetButton : public Clip {
   }
 
  private:
-  void onOn() { frame::listenForClick(*this, "retry_btn", &HumbrayResetButton::click_F); }
+  void onOn() { listenForClick(*this, "retry_btn", &HumbrayResetButton::click_F); }
 
   void onOffEnd() {
-    frame::stopListening(*this, "retry_btn");
+    stopListening(*this, "retry_btn");
     gotoAndStop("off_stay");
   }
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "games/humbray/humbray_treasures.h"
@@ -94,8 +94,8 @@ class HumbrayTreasureCard : public Clip {
 
  private:
   void onFirstFrame() {
-    frame::listenForClick(*this, "btn_LLL", &HumbrayTreasureCard::click_LLL_F);
-    frame::listenForClick(*this, "btn_RRR", &HumbrayTreasureCard::click_RRR_F);
+    listenForClick(*this, "btn_LLL", &HumbrayTreasureCard::click_LLL_F);
+    listenForClick(*this, "btn_RRR", &HumbrayTreasureCard::click_RRR_F);
     k = 10;
     HumbrayContainer* g = humbrayGame(*this);
     const bool unlocked = g && g->S_humbray && g->S_humbray->get("lv21_kaihou") == Value(true);

@@ -3,7 +3,7 @@
 // "open" and shows the treasure's card; the four board characters cheer to
 // "hakushu", the board's first retry button is let go and the board goes on
 // to "tenmetsu", where the second one answers.
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "runtime/library.h"
@@ -34,7 +34,7 @@ class HumbrayTreasureChestSequence : public Clip {
 
  private:
   void onShake() {
-    frame::listenForClick(*this, "btn_skip", &HumbrayTreasureChestSequence::click_skip_F);
+    listenForClick(*this, "btn_skip", &HumbrayTreasureChestSequence::click_skip_F);
     HumbrayContainer* g = humbrayGame(*this);
     if (!g) return stop();
     g->sef("tinpani");
@@ -47,7 +47,7 @@ class HumbrayTreasureChestSequence : public Clip {
     HumbrayContainer* g = humbrayGame(*this);
     if (!g) return stop();
     g->sef("open");
-    frame::stopListening(*this, "btn_skip");
+    stopListening(*this, "btn_skip");
     if (Clip* chest = child("takara")) chest->gotoAndStop("stay");
   }
 
@@ -63,7 +63,7 @@ class HumbrayTreasureChestSequence : public Clip {
     g->sef("hakushu");
     Clip* board = picture->parent();
     if (!board) return;
-    frame::stopListening(*board, "btn_retry");
+    stopListening(*board, "btn_retry");
     board->gotoAndPlay("tenmetsu");
   }
 };
