@@ -5,7 +5,8 @@
 // against an empty window of the same size and rate, and as the 99th
 // percentile of one frame's draw-and-show time against the floor: uploading
 // and showing one whole-window texture of that size, measured in the same
-// run. Targets: at scale 1 the turn at most 3x an empty window and the title
+// run. The empty windows, the title and the turn are each the median of
+// three runs. Targets: at scale 1 the turn at most 3x an empty window and the title
 // at most 1.2x; the finales' 99th percentile at most 4x the floor at scale 2
 // and 6x at scale 3. Needs a display large enough for the windows (scripts/
 // bench.sh starts one); prints a note and succeeds without one.
@@ -150,6 +151,17 @@ Figures measure(const Scene& scene, int scale) {
   return f;
 }
 
+// The run of three with the median CPU per tick: short runs on a busy
+// machine vary a good deal.
+// `scene` makes each run's scene afresh (a scene that drives the app keeps
+// where it got to).
+Figures medianOfThree(const std::function<Scene()>& scene, int scale) {
+  std::vector<Figures> runs;
+  for (int i = 0; i < 3; ++i) runs.push_back(measure(scene(), scale));
+  std::sort(runs.begin(), runs.end(), [](const Figures& a, const Figures& b) { return a.cpuPerTick() < b.cpuPerTick(); });
+  return runs[1];
+}
+
 std::function<void()> plainRoot(std::function<ClipPtr()> make, int fps) {
   return [make, fps] {
     stage().setRoot(make());
@@ -259,11 +271,12 @@ double drawMillis(const ClipPtr& root, render::Look look) {
 
 void print(const char* what, const Figures& f, const Figures& empty, double floor, double target) {
   double ratio = empty.cpuPerTick() > 0 ? f.cpuPerTick() / empty.cpuPerTick() : 0;
-  double p99 = percentile(f.draws, 0.99);
+  double p99 = percentile(f.draws, 0.99), total = 0;
+  for (double d : f.draws) total += d;
   std::printf("  %-38s %6.3f ms CPU/tick (%5.2fx empty", what, f.cpuPerTick() * 1000, ratio);
   if (target > 0) std::printf(", target %.1f", target);
-  std::printf(")  p99 draw %6.2f ms (%5.2fx floor, %zu frames)\n", p99 * 1000, floor > 0 ? p99 / floor : 0,
-              f.draws.size());
+  std::printf(")  draws %5.2f ms/tick, p99 %6.2f ms (%5.2fx floor, %zu frames)\n",
+              f.ticks ? total * 1000 / double(f.ticks) : 0, p99 * 1000, floor > 0 ? p99 / floor : 0, f.draws.size());
 }
 
 }  // namespace
@@ -299,12 +312,13 @@ int main(int argc, char** argv) {
       std::printf("bench_window: no %dx%d window could be opened, figures at scale %d skipped\n", w, h, scale);
       continue;
     }
-    Figures empty60 = measure({plainRoot(emptyStage, 60), 120, now}, scale);
+    empty17 = medianOfThree([&] { return Scene{plainRoot(emptyStage, 17), 34, now}; }, scale);
+    Figures empty60 = medianOfThree([&] { return Scene{plainRoot(emptyStage, 60), 120, now}; }, scale);
     SDL_Init(SDL_INIT_VIDEO);
     double floor = uploadFloor(w, h);
     SDL_Quit();
-    Figures title = measure({realApp(), 34, now}, scale);
-    Figures turn = measure({realApp(), 120, fobrelTurn()}, scale);
+    Figures title = medianOfThree([&] { return Scene{realApp(), 34, now}; }, scale);
+    Figures turn = medianOfThree([&] { return Scene{realApp(), 120, fobrelTurn()}; }, scale);
     Figures fobrel = measure({realApp(fobrelFinale), 180, now, 60}, scale);
     Figures lispet = measure({realApp(lispetCelebration), 180, now, 60}, scale);
     Figures wintam = measure({realApp(wintamHealing), 240, now, 60}, scale);

@@ -58,9 +58,9 @@ int channelDifference(uint32_t p, uint32_t q) {
   return most;
 }
 
-// Resampling a bitmap moves an edge by less than a pixel and softens it: a
-// pixel is off only where no pixel next to it in the other picture comes
-// close to it.
+// Resampling a bitmap softens its edges, and one painted on whole pixels
+// stands up to half a pixel from the vectors: a pixel is off only where no
+// pixel next to it in the other picture comes close to it.
 struct Difference {
   int worst = 0;  // the largest channel difference, pixel for pixel
   int off = 0;    // pixels unlike any of their neighbours in the other picture
@@ -138,7 +138,6 @@ class RasterCache : public ::testing::Test {
     cached.draw(render::Look::Cached);
     exact.draw(render::Look::Exact);
     Difference d = compare(cached, exact);
-    EXPECT_LE(d.worst, 96) << after;
     EXPECT_LE(d.off, cached.width() * cached.height() / 400) << after << ": the worst differs by " << d.worst;
   }
 

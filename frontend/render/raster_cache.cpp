@@ -227,6 +227,8 @@ class Cache {
     cairo_pattern_set_matrix(e->raster.pattern, &toBitmap);
     cairo_pattern_set_filter(e->raster.pattern, CAIRO_FILTER_BILINEAR);
     e->raster.box = {x0 / sx, y0 / sy, w / sx, h / sy};
+    e->raster.scaleX = sx;
+    e->raster.scaleY = sy;
     e->bytes = size_t(cairo_image_surface_get_stride(e->surface)) * size_t(h);
 
     e->shapes = c.shapes();

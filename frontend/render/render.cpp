@@ -37,13 +37,29 @@ bool finite(const Matrix& m) {
          std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
+cairo_matrix_t cairoMatrix(const Matrix& m) {
+  cairo_matrix_t out;
+  cairo_matrix_init(&out, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  return out;
+}
+
 // Paints the clip's own drawing from its cached bitmap; false where it must
 // be drawn as vectors.
-bool paintCached(cairo_t* cr, const Clip& c, const ColorTransform& ct, double alpha, const cairo_matrix_t& toDevice,
+bool paintCached(cairo_t* cr, const Clip& c, const ColorTransform& ct, double alpha, const Matrix& toDevice,
                  const Matrix& toStage) {
-  const Raster* r = rasterFor(c, ct, toDevice, alpha < 1);
+  cairo_matrix_t m = cairoMatrix(toDevice);
+  const Raster* r = rasterFor(c, ct, m, alpha < 1);
   if (!r) return false;
   if (!inAreas(toStage.apply(r->box))) return true;
+  // Unturned at the bitmap's own scale, the bitmap is painted on whole
+  // pixels: a copy, where a fraction of a pixel would resample every pixel
+  // of it. It stands at most half a pixel from where the vectors would.
+  if (m.xy == 0 && m.yx == 0 && std::abs(m.xx - r->scaleX) <= 1e-9 * r->scaleX &&
+      std::abs(m.yy - r->scaleY) <= 1e-9 * r->scaleY) {
+    m.x0 = std::round(m.x0);
+    m.y0 = std::round(m.y0);
+  }
+  cairo_set_matrix(cr, &m);
   cairo_set_source(cr, r->pattern);
   if (alpha < 1) {
     cairo_paint_with_alpha(cr, alpha);
@@ -55,43 +71,43 @@ bool paintCached(cairo_t* cr, const Clip& c, const ColorTransform& ct, double al
 
 // Alpha is applied to each fill, stroke and text on its own (no off-screen
 // group per clip), which keeps a frame cheap; a cached bitmap is faded as
-// one only where its parts do not overlap, which looks the same.
+// one only where its parts do not overlap, which looks the same. The
+// context's matrix is set only where something is drawn: most clips of a
+// partial redraw lie outside it.
 void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransform& parentCt,
-              const Matrix& parentToStage) {
+              const Matrix& parentToStage, const Matrix& parentToDevice) {
   if (!c.visible()) return;
   double alpha = parentAlpha * std::min(c.alpha(), 1.0);
   if (!(alpha > 0)) return;  // also skips NaN
   Matrix m = c.localMatrix();
   if (!finite(m)) return;
   const Matrix toStage = parentToStage * m;
-
+  const Matrix toDevice = parentToDevice * m;
   // A clip scaled to nothing draws nothing; putting its singular matrix on
   // the cairo context would put the context in an error state for good.
-  cairo_matrix_t saved, local, combined;
-  cairo_get_matrix(cr, &saved);
-  cairo_matrix_init(&local, m.a, m.b, m.c, m.d, m.tx, m.ty);
-  cairo_matrix_multiply(&combined, &local, &saved);
-  cairo_matrix_t probe = combined;
-  if (cairo_matrix_invert(&probe) != CAIRO_STATUS_SUCCESS) return;
-  cairo_set_matrix(cr, &combined);
+  double det = toDevice.a * toDevice.d - toDevice.b * toDevice.c;
+  if (!std::isfinite(det) || det == 0) return;
 
   const ColorTransform ct = c.colorTransform().identity() ? parentCt : parentCt * c.colorTransform();
   const TextField* text = c.isTextField() ? static_cast<const TextField*>(&c) : nullptr;
   if (!c.shapes().empty() || text) {
-    Rect own;
-    for (const Shape& s : c.shapes()) own = own.united(s.bounds());
-    if (text) own = own.united(roughTextBox(*text));
-    if (inAreas(toStage.apply(own)) &&
-        (g_look == Look::Exact || !paintCached(cr, c, ct, alpha, combined, toStage))) {
+    bool wanted = true;
+    if (g_areas) {
+      Rect own;
+      for (const Shape& s : c.shapes()) own = own.united(s.bounds());
+      if (text) own = own.united(roughTextBox(*text));
+      wanted = inAreas(toStage.apply(own));
+    }
+    if (wanted && (g_look == Look::Exact || !paintCached(cr, c, ct, alpha, toDevice, toStage))) {
+      cairo_matrix_t dm = cairoMatrix(toDevice);
+      cairo_set_matrix(cr, &dm);
       for (const Shape& s : c.shapes()) {
         if (inAreas(toStage.apply(s.bounds()))) drawShape(cr, s, ct, alpha);
       }
       if (text) drawText(cr, *text, ct, alpha);
     }
   }
-  for (const ClipPtr& child : c.children()) drawClip(cr, *child, alpha, ct, toStage);
-
-  cairo_set_matrix(cr, &saved);
+  for (const ClipPtr& child : c.children()) drawClip(cr, *child, alpha, ct, toStage, toDevice);
 }
 
 }  // namespace
@@ -107,7 +123,9 @@ void drawTree(cairo_t* cr, const Clip& root, Look look) {
     cairo_get_matrix(cr, &m);
     beginRasterFrame(std::hypot(m.xx, m.yx));
   }
-  drawClip(cr, root, 1.0, ColorTransform{}, Matrix{});
+  cairo_matrix_t base;
+  cairo_get_matrix(cr, &base);
+  drawClip(cr, root, 1.0, ColorTransform{}, Matrix{}, Matrix{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0});
   g_look = Look::Exact;
   cairo_restore(cr);
   endFrame();
