@@ -5,6 +5,7 @@
 
 #include "app/look.h"
 #include "runtime/library.h"
+#include "runtime/text_field.h"
 
 namespace yt::app {
 
@@ -33,8 +34,8 @@ void CaptionButton::dress(const ButtonLook& look) {
   setShapes(std::move(shapes));
   double textHeight = look.captionSize * 1.35;
   double y = look.captionY >= 0 ? look.captionY : (h - textHeight) / 2;
-  addText(*this, "caption", look.caption, 0, y, w,
-          {look.captionSize, look.textColour, true, TextField::Align::Center});
+  addTextField(*this, "caption", 0, y, w,
+          {look.captionSize, look.textColour, true, TextField::Align::Center}, look.caption);
 }
 
 RegisterButtonLook::RegisterButtonLook(const char* cls, ButtonLook look, std::source_location where) {

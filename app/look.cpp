@@ -29,20 +29,6 @@ Color tint(Color c, double k) {
   return (c & 0xFF000000u) | mix(channel(c, 16)) << 16 | mix(channel(c, 8)) << 8 | mix(channel(c, 0));
 }
 
-TextField& addText(Clip& parent, const std::string& name, const std::string& text, double x,
-                   double y, double width, const TextStyle& style) {
-  auto field = std::make_shared<TextField>();
-  field->setName(name);
-  field->setPosition(x, y);
-  field->setBox(width, style.align);
-  field->setSize(style.size);
-  field->setColor(style.colour);
-  field->setBold(style.bold);
-  field->setText(text);
-  parent.addChild(field);
-  return *field;
-}
-
 std::vector<Shape> emblemShapes(Emblem e, double cx, double cy, double r, Color fill) {
   switch (e) {
     case Emblem::Circle:

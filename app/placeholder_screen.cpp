@@ -6,6 +6,7 @@
 #include "app/games.h"
 #include "app/look.h"
 #include "runtime/library.h"
+#include "runtime/text_field.h"
 
 namespace yt::app {
 
@@ -20,8 +21,8 @@ class PlaceholderScreen : public Screen {
     });
     std::vector<Shape> emblem = emblemShapes(game.emblem, 240, 330, 70, tint(game.colour, 0.35));
     for (const Shape& s : emblem) addShape(s);
-    addText(*this, "title", game.name, 0, 48, 480, {72, rgb(0xFFFFFF), true, TextField::Align::Center});
-    addText(*this, "note", "coming soon", 0, 460, 480, {26, shade(game.colour, 0.6), true, TextField::Align::Center});
+    addTextField(*this, "title", 0, 48, 480, {72, rgb(0xFFFFFF), true, TextField::Align::Center}, game.name);
+    addTextField(*this, "note", 0, 460, 480, {26, shade(game.colour, 0.6), true, TextField::Align::Center}, "coming soon");
   }
 
   // The title's rule: the label is kept in every case and played while

@@ -9,6 +9,7 @@
 #include "app/look.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 
 namespace yt::app {
 namespace {
@@ -45,7 +46,7 @@ Timeline switchTimeline(const SwitchKind& kind) {
 class SoundSwitch : public Clip {
  public:
   SoundSwitch(const Timeline& t, const SwitchKind& kind) : Clip(t), kind_(kind) {
-    addText(*this, "caption", kind.caption, 0, 11, 94, {18, rgb(0xFFFFFF), true, TextField::Align::Left});
+    addTextField(*this, "caption", 0, 11, 94, {18, rgb(0xFFFFFF), true, TextField::Align::Left}, kind.caption);
   }
 
  protected:

@@ -7,6 +7,7 @@
 #include "app/look.h"
 #include "runtime/click_listener.h"
 #include "runtime/library.h"
+#include "runtime/text_field.h"
 
 namespace yt::app {
 
@@ -63,8 +64,8 @@ TitleMenu::TitleMenu() : Screen(frameTable()) {
       Shape::rect({0, 0, 480, 168}, rgb(0x2B2F45)),
       Shape::rect({0, 164, 480, 6}, rgb(0xF2B33D)),
   });
-  addText(*this, "title", "YATTSU", 0, 34, 480, {64, rgb(0xFFFFFF), true, TextField::Align::Center});
-  addText(*this, "subtitle", "eight little games", 0, 120, 480, {20, rgb(0xF2B33D), false, TextField::Align::Center});
+  addTextField(*this, "title", 0, 34, 480, {64, rgb(0xFFFFFF), true, TextField::Align::Center}, "YATTSU");
+  addTextField(*this, "subtitle", 0, 120, 480, {20, rgb(0xF2B33D), false, TextField::Align::Center}, "eight little games");
   for (const GameEntry& g : games()) {
     if (auto* button = childAs<CaptionButton>(buttonName(g))) button->dress(gameButtonLook(g));
   }

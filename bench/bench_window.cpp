@@ -31,6 +31,7 @@
 #include "runtime/damage.h"
 #include "runtime/player/player.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 
 using namespace yt;
 

@@ -1,6 +1,7 @@
 #include "frame/layout.h"
 
 #include <algorithm>
+#include "runtime/text_field.h"
 
 namespace yt::frame::layout {
 
@@ -38,14 +39,7 @@ std::vector<Shape> buttonShapes(double w, double h, Color face, bool pressed) {
 
 std::shared_ptr<TextField> makeText(const std::string& name, double x, double y, double w,
                                     double size, Color color, bool bold) {
-  auto t = std::make_shared<TextField>();
-  t->setName(name);
-  t->setPosition(x, y);
-  t->setBox(w, TextField::Align::Center);
-  t->setSize(size);
-  t->setColor(color);
-  t->setBold(bold);
-  return t;
+  return makeTextField(name, x, y, w, {size, color, bold, TextField::Align::Center});
 }
 
 }  // namespace yt::frame::layout

@@ -12,6 +12,7 @@
 #include "runtime/clip.h"
 #include "runtime/geometry.h"
 #include "runtime/shape.h"
+#include "runtime/text_field.h"
 
 namespace yt::frame::layout {
 

@@ -9,6 +9,7 @@
 #include "frame/panel_tray.h"
 #include "frame/timeline_cache.h"
 #include "runtime/library.h"
+#include "runtime/text_field.h"
 
 namespace yt::frame {
 

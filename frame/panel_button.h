@@ -20,6 +20,7 @@
 
 #include "frame/game_params.h"
 #include "runtime/clip.h"
+#include "runtime/text_field.h"
 #include "runtime/timeline.h"
 
 namespace yt {

@@ -6,6 +6,7 @@
 #include "runtime/library.h"
 #include "runtime/sound.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 #include "runtime/trace.h"
 
 namespace yt {
@@ -490,38 +491,6 @@ void Clip::runFreshChildren() {
     ClipPtr c = w.lock();
     if (c && c->parent_ == this && !c->started_) c->runEntered();
   }
-}
-
-void TextField::setText(const std::string& t) {
-  if (t == text_) return;
-  willChange();
-  text_ = t;
-  if (onStage() && trace::enabled()) trace::emit("text", path() + " " + t);
-}
-
-void TextField::setSize(double s) {
-  if (s == size_) return;
-  willChange();
-  size_ = s;
-}
-
-void TextField::setColor(Color c) {
-  if (c == textColor_) return;
-  willChange();
-  textColor_ = c;
-}
-
-void TextField::setBold(bool b) {
-  if (b == bold_) return;
-  willChange();
-  bold_ = b;
-}
-
-void TextField::setBox(double width, Align a) {
-  if (width == width_ && a == align_) return;
-  willChange();
-  width_ = width;
-  align_ = a;
 }
 
 }  // namespace yt

@@ -181,32 +181,4 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int soundKey_;
 };
 
-// A clip that shows text. Text fields never take the pointer.
-class TextField : public Clip {
- public:
-  enum class Align { Left, Center, Right };
-  TextField() { setMouseEnabled(false); }
-  bool isTextField() const override { return true; }
-  const std::string& text() const { return text_; }
-  void setText(const std::string& t);  // traced when it changes on stage
-  double size() const { return size_; }
-  void setSize(double s);
-  Color color() const { return textColor_; }
-  void setColor(Color c);
-  bool bold() const { return bold_; }
-  void setBold(bool b);
-  Align align() const { return align_; }
-  double width() const { return width_; }
-  // The box the text is laid out in: x from 0 to width, aligned inside it.
-  void setBox(double width, Align a);
-
- private:
-  std::string text_;
-  double size_ = 16;
-  Color textColor_ = rgb(0x202020);
-  bool bold_ = false;
-  Align align_ = Align::Left;
-  double width_ = 100;
-};
-
 }  // namespace yt

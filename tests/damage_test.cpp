@@ -9,6 +9,7 @@
 #include "frontend/render/render.h"
 #include "runtime/damage.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 
 using namespace yt;
 

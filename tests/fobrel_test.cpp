@@ -17,6 +17,7 @@
 #include "games/fobrel/fobrel_item3_loop.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 #include "runtime/trace.h"
 #include "tests/support/app_fixture.h"
 

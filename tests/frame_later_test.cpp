@@ -23,6 +23,7 @@
 #include "tests/frame_fixture/later_games.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/trace_expect.h"
+#include "runtime/text_field.h"
 
 namespace yt {
 namespace {

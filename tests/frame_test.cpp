@@ -17,6 +17,7 @@
 #include "runtime/library.h"
 #include "runtime/player/player.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 #include "runtime/trace.h"
 #include "tests/frame_fixture/fixture_game.h"
 #include "tests/support/app_fixture.h"

@@ -13,6 +13,7 @@
 #include "frontend/render/render.h"
 #include "runtime/clip.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 
 using namespace yt;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 
 using namespace yt;
 

@@ -26,6 +26,7 @@
 #include "runtime/stage.h"
 #include "runtime/store.h"
 #include "tests/support/app_fixture.h"
+#include "runtime/text_field.h"
 
 using namespace yt;
 using yt::tarquel::TarquelContainer;

@@ -5,6 +5,7 @@
 
 #include "runtime/geometry.h"
 #include "runtime/shape.h"
+#include "runtime/text_field.h"
 
 typedef struct _cairo cairo_t;
 

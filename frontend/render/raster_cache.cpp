@@ -13,6 +13,7 @@
 #include "frontend/render/own_drawing.h"
 #include "runtime/clip.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 
 namespace yt::render {
 

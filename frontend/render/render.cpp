@@ -10,6 +10,7 @@
 #include "frontend/render/text_layouts.h"
 #include "runtime/clip.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 
 namespace yt::render {
 

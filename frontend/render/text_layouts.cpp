@@ -9,6 +9,7 @@
 
 #include "frontend/render/render.h"
 #include "runtime/clip.h"
+#include "runtime/text_field.h"
 
 namespace yt::render {
 

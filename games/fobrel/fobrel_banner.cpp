@@ -9,6 +9,7 @@
 #include "games/fobrel/fobrel_art.h"
 #include "games/fobrel/fobrel_container.h"
 #include "runtime/library.h"
+#include "runtime/text_field.h"
 
 namespace yt::fobrel {
 
@@ -90,13 +91,7 @@ class LetterText : public Clip {
  public:
   LetterText() : Clip(timeline()) {
     setMouseEnabled(false);
-    auto c = std::make_shared<TextField>();
-    c->setName("c");
-    c->setPosition(-14, -16);
-    c->setBox(28, TextField::Align::Center);
-    c->setSize(26);
-    c->setBold(true);
-    addChild(c);
+    addTextField(*this, "c", -14, -16, 28, {.size = 26, .bold = true, .align = TextField::Align::Center});
   }
 
   static const Timeline& timeline() {

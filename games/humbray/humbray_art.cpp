@@ -1,6 +1,7 @@
 #include "games/humbray/humbray_art.h"
 
 #include <memory>
+#include "runtime/text_field.h"
 
 namespace yt::humbray::art {
 

@@ -14,6 +14,7 @@
 #include "runtime/clip.h"
 #include "runtime/geometry.h"
 #include "runtime/shape.h"
+#include "runtime/text_field.h"
 
 namespace yt::humbray::art {
 

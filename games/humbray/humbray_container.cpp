@@ -13,6 +13,7 @@
 #include "runtime/library.h"
 #include "runtime/stage.h"
 #include "runtime/store.h"
+#include "runtime/text_field.h"
 
 namespace yt::humbray {
 

@@ -13,6 +13,7 @@
 #include "games/humbray/humbray_container.h"
 #include "games/humbray/humbray_record.h"
 #include "runtime/library.h"
+#include "runtime/text_field.h"
 
 namespace yt::humbray {
 

@@ -13,6 +13,7 @@
 #include "games/humbray/humbray_treasures.h"
 #include "runtime/library.h"
 #include "runtime/store.h"
+#include "runtime/text_field.h"
 
 namespace yt::humbray {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "runtime/clip.h"
+#include "runtime/text_field.h"
 
 namespace yt::lispet::art {
 
@@ -91,15 +92,7 @@ const std::string& itemCaption(int n) {
 
 void caption(Clip& parent, const std::string& name, const std::string& text, double x, double y,
              double width, Color colour, double size, bool bold) {
-  auto field = std::make_shared<TextField>();
-  field->setName(name);
-  field->setPosition(x, y);
-  field->setBox(width, TextField::Align::Center);
-  field->setSize(size);
-  field->setColor(colour);
-  field->setBold(bold);
-  field->setText(text);
-  parent.addChild(field);
+  addTextField(parent, name, x, y, width, {size, colour, bold, TextField::Align::Center}, text);
 }
 
 void passTaps(Clip& c) {

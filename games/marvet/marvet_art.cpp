@@ -1,6 +1,7 @@
 #include "games/marvet/marvet_art.h"
 
 #include <map>
+#include "runtime/text_field.h"
 
 namespace yt::marvet::art {
 

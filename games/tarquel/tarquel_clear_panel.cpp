@@ -9,6 +9,7 @@
 #include "games/tarquel/tarquel_container.h"
 #include "games/tarquel/tarquel_footer.h"
 #include "runtime/library.h"
+#include "runtime/text_field.h"
 
 namespace yt::tarquel {
 

@@ -9,6 +9,7 @@
 #include "games/tarquel/tarquel_layout.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 
 namespace yt::tarquel {
 

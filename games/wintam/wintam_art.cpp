@@ -1,6 +1,7 @@
 #include "games/wintam/wintam_art.h"
 
 #include "app/look.h"
+#include "runtime/text_field.h"
 
 namespace yt::wintam::art {
 
@@ -28,12 +29,7 @@ std::vector<Shape> person(double x, double y, double h, Color clothes, Color ski
 
 void caption(Clip& parent, const std::string& text, double x, double y, double width, Color colour,
              double size) {
-  app::TextStyle style;
-  style.size = size;
-  style.colour = colour;
-  style.bold = true;
-  style.align = TextField::Align::Center;
-  app::addText(parent, "caption", text, x - width / 2, y, width, style);
+  addTextField(parent, "caption", x - width / 2, y, width, {size, colour, true, TextField::Align::Center}, text);
 }
 
 }  // namespace yt::wintam::art

@@ -5,6 +5,7 @@
 
 #include "runtime/player/script.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 #include "runtime/trace.h"
 
 namespace yt::player {
