@@ -77,6 +77,11 @@ TEST(StoreCrash, EveryFlushedValueSurvivesAKill) {
       countUntilKilled(fds[1]);
     }
     close(fds[1]);
+    // The kill comes a random while after the child's first flush, not after
+    // the fork: on a loaded machine opening the store can take longer than
+    // the whole delay, and a round killed before any flush checks nothing.
+    long long first = 0;
+    if (read(fds[0], &first, sizeof first) == sizeof first) flushed = std::max(flushed, first);
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
     kill(child, SIGKILL);
     int status = 0;
