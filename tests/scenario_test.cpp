@@ -26,6 +26,7 @@
 #include "app/app.h"
 #include "frontend/render/render.h"
 #include "runtime/player/player.h"
+#include "tests/support/app_fixture.h"
 #include "tests/support/trace_expect.h"
 
 namespace fs = std::filesystem;
@@ -182,9 +183,9 @@ TEST_P(ScenarioTest, TraceMeetsExpectations) {
       << tracePath << ": only the shell's scenarios may keep a whole trace; state expectations in "
       << expectPath;
 
-  fs::path dataDir = fs::path(::testing::TempDir()) / ("yattsu_scenario_" + sc.name);
-  fs::remove_all(dataDir);
-  fs::create_directories(dataDir);
+  // A folder of this run's own: two test runs at once (two checkouts on one
+  // machine) must not share a scenario's stores.
+  fs::path dataDir = yt::test::freshDataDir("yattsu_scenario_" + sc.name);
   d.options.dataDir = dataDir.string();
 
   std::ostringstream out, err;
