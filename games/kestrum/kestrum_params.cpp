@@ -67,6 +67,8 @@ frame::GameParams kestrumRow() {
                   .passFirstLetter = true},
       .howTo = {.store = "S_kestrum", .shown = true, .trayOpensSheet = false, .sheetClass = "KESTRUM_HOWTO_SHEET"},
       .curtain = {.restartsTray = true},
+      // The tray places KESTRUM's own panels, which carry their item's picture.
+      .classes = {.panel = "KESTRUM_PANEL"},
       .seStage = frame::effectStage({"bakudan", "bokan", "braboo", "bukubuku", "dageki", "die1", "die2", "doshin",
                                      "f_push", "fire", "fire_off", "inn", "key_open", "kougeki", "kougeki_miss",
                                      "lv_up", "mahou", "p_over", "pay", "sander", "sander_off", "seisei",
