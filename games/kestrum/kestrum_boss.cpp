@@ -18,7 +18,6 @@ constexpr int kZako = 60;
 class KestrumBoss : public Clip {
  public:
   KestrumBoss() : Clip(timeline()) {
-    setPosition(200, 150);
     frameChanged();
   }
   static const Timeline& timeline() {

@@ -28,7 +28,6 @@ std::vector<Shape> castleShapes(int steps, bool burnt) {
 class KestrumCastleItem : public frame::SceneItem {
  public:
   KestrumCastleItem() : SceneItem(timeline()) {
-    setPosition(art::itemSpot(6).x, art::itemSpot(6).y);
     setMouseChildren(false);
   }
   static const Timeline& timeline() {

@@ -8,8 +8,6 @@ namespace yt::kestrum {
 KestrumItem::KestrumItem(const Timeline& timeline, int number, int onFrame)
     : SceneItem(timeline), number_(number), onFrame_(onFrame) {
   setMouseChildren(false);
-  const Point at = art::itemSpot(number);
-  setPosition(at.x, at.y);
   art::addText(*this, "caption", 0, 30, 11, art::kInk, 70).setText(art::itemCaption(number));
   frameChanged();
 }

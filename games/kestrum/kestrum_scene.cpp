@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/turn_scene.h"
+#include "games/kestrum/kestrum_art.h"
 #include "games/kestrum/kestrum_params.h"
 #include "runtime/library.h"
 
@@ -28,7 +29,10 @@ class KestrumScene : public frame::TurnScene {
       tl.frames(kFrames)
           .child("KESTRUM_WORLD", "boss", 1, kFrames)
           .child(p.classes.sequencer, "junban", 1, kFrames);
-      for (int i = 1; i <= 8; ++i) tl.child(items[i - 1], "p" + std::to_string(i), 1, kFrames);
+      for (int i = 1; i <= 8; ++i) {
+        const Point at = art::itemSpot(i);
+        tl.child(items[i - 1], "p" + std::to_string(i), 1, kFrames, Transform::at(at.x, at.y));
+      }
       tl.child("KESTRUM_DUNGEON_OVERLAY", "p2_max", 1, kFrames)
           .child("KESTRUM_IMIN", "imin", 1, kFrames)
           .child("KESTRUM_MONSTERS", "zako", 1, kFrames)

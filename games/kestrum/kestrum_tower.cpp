@@ -56,7 +56,6 @@ class KestrumTower : public Clip {
  public:
   KestrumTower() : Clip(timeline()) {
     setMouseChildren(false);
-    setPosition(art::itemSpot(8).x, 300);
   }
   static const Timeline& timeline() {
     static const Timeline t = [] {

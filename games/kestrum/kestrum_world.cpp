@@ -30,10 +30,10 @@ class KestrumWorld : public Clip {
                                   .stops({2, 14, 26, 38, 51})
                                   .child("KESTRUM_LAKE", "lake", 1, kFrames)
                                   .child("KESTRUM_SEA", "sea", 1, kFrames)
-                                  .child("KESTRUM_TOWER", "castle", 1, kFrames)
+                                  .child("KESTRUM_TOWER", "castle", 1, kFrames, Transform::at(art::itemSpot(8).x, 300))
                                   .child("KESTRUM_WORLD_MONSTER", "zako01", 1, kFrames)
-                                  .child("KESTRUM_BOSS", "boss", 1, kFrames)
-                                  .child("KESTRUM_LANDING_MARKER", "vorn", 1, kFrames)
+                                  .child("KESTRUM_BOSS", "boss", 1, kFrames, Transform::at(200, 190))
+                                  .child("KESTRUM_LANDING_MARKER", "vorn", 1, kFrames, Transform::at(290, 240))
                                   .at(1, &KestrumWorld::onStart)
                                   .at(33, &KestrumWorld::onThirdStompShakesWoods)
                                   .at(44, &KestrumWorld::onFourthStomp);
