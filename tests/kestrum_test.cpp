@@ -19,6 +19,7 @@
 #include "games/kestrum/kestrum_container.h"
 #include "runtime/stage.h"
 #include "runtime/store.h"
+#include "runtime/text_field.h"
 #include "tests/support/app_fixture.h"
 
 namespace yt {

@@ -25,14 +25,8 @@ std::vector<Shape> box(double w, double h, Color fill) {
 
 TextField& addText(Clip& parent, const std::string& name, double x, double y, double size, Color colour,
                    double width) {
-  auto t = std::make_shared<TextField>();
-  t->setName(name);
-  t->setSize(size);
-  t->setColor(colour);
-  t->setBox(width, TextField::Align::Center);
-  t->setPosition(x - width / 2, y - size * 0.6);
-  parent.addChild(t);
-  return *t;
+  return addTextField(parent, name, x - width / 2, y - size * 0.6, width,
+                      {.size = size, .colour = colour, .align = TextField::Align::Center});
 }
 
 }  // namespace yt::kestrum::art

@@ -10,6 +10,7 @@
 #include "runtime/art.h"
 #include "runtime/clip.h"
 #include "runtime/shape.h"
+#include "runtime/text_field.h"
 
 namespace yt::kestrum::art {
 
@@ -42,7 +43,7 @@ Point itemSpot(int n);
 // A labelled box centred at 0, 0.
 std::vector<Shape> box(double w, double h, Color fill);
 
-// A text field child `name` centred at x, y.
+// A text field child `name`, its text centred on x, y.
 TextField& addText(Clip& parent, const std::string& name, double x, double y, double size,
                    Color colour = kInk, double width = 80);
 

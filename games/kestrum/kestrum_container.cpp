@@ -6,6 +6,7 @@
 #include "frame/turn_scene.h"
 #include "games/kestrum/kestrum_params.h"
 #include "runtime/library.h"
+#include "runtime/text_field.h"
 
 namespace yt::kestrum {
 
