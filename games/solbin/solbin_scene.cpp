@@ -1,0 +1,47 @@
+// SOLBIN_SCENE `vorn.all`: the order sequencer, the six item drivers, the
+// landscape's areas and the layer of kid clips and props.
+#include <string>
+#include <vector>
+
+#include "frame/turn_scene.h"
+#include "games/solbin/solbin_params.h"
+#include "runtime/library.h"
+
+namespace yt::solbin {
+
+namespace {
+
+class SolbinScene : public frame::TurnScene {
+ public:
+  SolbinScene() : TurnScene(timeline()) {}
+  static const Timeline& timeline() {
+    static const Timeline t = [] {
+      Timeline tl;
+      tl.frames(2).child(solbinParams().classes.sequencer, "junban", 1, 2);
+      const char* const driverClasses[] = {"SOLBIN_ITEM_PATH",   "SOLBIN_ITEM_GRASS", "SOLBIN_ITEM_WATER",
+                                           "SOLBIN_ITEM_DIGGER", "SOLBIN_ITEM_TOWER", "SOLBIN_ITEM_ANIMALS"};
+      for (int i = 0; i < 6; ++i) tl.child(driverClasses[i], "p" + std::to_string(i + 1), 1, 2);
+      // The landscape's areas (placeholders that only hand the turn on).
+      const char* const areas[][2] = {
+          {"SOLBIN_AREA_MAZE", "maze"},         {"SOLBIN_AREA_POND", "ike"},
+          {"SOLBIN_AREA_CLIFF", "gake"},        {"SOLBIN_AREA", "tunnel"},
+          {"SOLBIN_AREA_TOWER_BASE", "yagura1"}, {"SOLBIN_AREA_WATCHTOWER", "tou"},
+          {"SOLBIN_AREA_TOWER_FRONT", "yagura_mae"}, {"SOLBIN_AREA", "tree_house"},
+          {"SOLBIN_AREA_ANIMALS", "doubutsu"},  {"SOLBIN_AREA", "doubutsu2"},
+          {"SOLBIN_AREA", "doubutsu3"},         {"SOLBIN_AREA", "michi_mae"},
+          {"SOLBIN_AREA", "ufo"},
+      };
+      for (const auto& a : areas) tl.child(a[0], a[1], 1, 2);
+      tl.child("SOLBIN_KIDS_LAYER", "kids", 1, 2);
+      tl.at(1, &SolbinScene::onSceneStart);
+      return tl;
+    }();
+    return t;
+  }
+};
+
+RegisterClip<SolbinScene> reg("SOLBIN_SCENE");
+
+}  // namespace
+
+}  // namespace yt::solbin

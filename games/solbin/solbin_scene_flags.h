@@ -1,0 +1,29 @@
+// The scene flags of a SOLBIN game: members of the container by which the
+// landscape's areas tell one another what has been built, dug or flooded,
+// and on which the judging of the children rests. Loose members of the
+// container (areas and the judging read them by name); every game start
+// puts each back to its value here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/value.h"
+
+namespace yt {
+class Clip;
+}
+
+namespace yt::solbin {
+
+struct SceneFlag {
+  const char* name;
+  Value reset;
+};
+
+const std::vector<SceneFlag>& sceneFlags();
+
+// Every scene flag to its value at a game start.
+void resetSceneFlags(Clip& vorn);
+
+}  // namespace yt::solbin
