@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/app_root.h"
 #include "frame/panel_tray.h"
+#include "frame/turn_scene.h"
 #include "games/solbin/solbin_container.h"
 #include "games/solbin/solbin_params.h"
 #include "games/solbin/solbin_results.h"
@@ -199,6 +201,278 @@ TEST_F(Solbin, BlinkingKidsButtonKeepsBlinkingThroughARetry) {
   tap("vorn.footer.retry.retry_btn");
   tick();
   EXPECT_EQ(labelOf("vorn.footer.kids"), "tenmetsu");
+}
+
+}  // namespace
+}  // namespace yt
+
+namespace yt {
+namespace {
+
+// The results clock presenting a queue of `n` new medals made in process
+// (no single order of play finds them all): the frames, counted from the
+// first start, at which each medal starts, and the frame the clock ends.
+struct Pacing {
+  std::vector<int> starts;
+  int end = -1;
+};
+
+class SolbinResults : public Solbin {
+ protected:
+  Pacing present(int n) {
+    SolbinContainer& g = game();
+    auto holder = std::make_shared<Clip>();
+    holder->setName("queue");
+    g.all()->addChild(holder);
+    std::vector<ClipPtr> medals;
+    for (int i = 1; i <= n; ++i) {
+      ClipPtr m = createClip("SOLBIN_KID_MEDAL");
+      m->setName("k" + std::to_string(i));
+      holder->addChild(m);
+      medals.push_back(m);
+    }
+    tick();
+    EXPECT_EQ(static_cast<int>(g.kids_medal_array.size()), n) << "each new medal queues itself";
+    g.kids_array.clear();  // only the queued medals
+    Clip& clock = at("vorn.maku.tokei") ? *at("vorn.maku.tokei") : *holder;
+    clock.gotoAndPlay("on");
+    Pacing p;
+    std::vector<int> startedAt(static_cast<size_t>(n), -1);
+    int first = -1;
+    for (int t = 0; t < 400; ++t) {
+      for (int i = 0; i < n; ++i) {
+        if (startedAt[static_cast<size_t>(i)] < 0 && medals[static_cast<size_t>(i)]->currentLabel() != "stay") {
+          startedAt[static_cast<size_t>(i)] = t;
+          if (first < 0) first = t;
+        }
+      }
+      if (first >= 0 && clock.currentLabel() == "stay") {
+        p.end = t - first;
+        break;
+      }
+      tick();
+    }
+    for (int s : startedAt) p.starts.push_back(s < 0 ? -1 : s - first);
+    return p;
+  }
+};
+
+TEST_F(SolbinResults, MedalsStartFasterWhileManyWait) {
+  EXPECT_EQ(present(6).starts, (std::vector<int>{0, 5, 10, 15, 20, 25}));
+}
+
+TEST_F(SolbinResults, SevenMedalsStartFourThenFiveFramesApart) {
+  EXPECT_EQ(present(7).starts, (std::vector<int>{0, 4, 9, 14, 19, 24, 29}));
+}
+
+TEST_F(SolbinResults, GapsAtTheBoundsOfThePacing) {
+  // 22 medals: after the first start 21 wait (1 frame), then 20 (2 frames),
+  // then 16 (2), 15 (3).
+  const Pacing p = present(22);
+  ASSERT_EQ(p.starts.size(), 22u);
+  EXPECT_EQ(p.starts[1] - p.starts[0], 1);
+  EXPECT_EQ(p.starts[2] - p.starts[1], 2);
+  EXPECT_EQ(p.starts[7] - p.starts[6], 3) << "15 waiting";
+}
+
+TEST_F(SolbinResults, SixtyNineMedalsTake118FramesAndTheClock123) {
+  const Pacing p = present(69);
+  ASSERT_EQ(p.starts.size(), 69u);
+  EXPECT_EQ(p.starts.back(), 118);
+  EXPECT_EQ(p.end, 123);
+  EXPECT_EQ(labelOf("vorn.footer.kids"), "tenmetsu");
+  EXPECT_EQ(labelOf("vorn.footer.retry"), "tenmetsu");
+  EXPECT_EQ(store().get("kids_i"), Value(69));
+}
+
+TEST_F(SolbinResults, OneNewMedalEndsTheClockFiveFramesLater) {
+  const Pacing p = present(1);
+  EXPECT_EQ(p.starts, (std::vector<int>{0}));
+  EXPECT_EQ(p.end, 5);
+  EXPECT_EQ(labelOf("vorn.footer.kids"), "tenmetsu");
+}
+
+TEST_F(SolbinResults, AMedalRunsItsWholePresentationOnce) {
+  const size_t from = events.size();
+  present(1);
+  ASSERT_TRUE(tickUntil([&] { return at("vorn.all.queue.k1")->currentLabel() == "stay"; }, 200));
+  EXPECT_EQ(count("se vorn.s_se medal_kurukuru", from), 1);
+  EXPECT_EQ(count("se vorn.s_se p_over", from), 1);
+  EXPECT_EQ(count("se vorn.s_poko poko_medal0", from), 1);
+  EXPECT_EQ(game().kids_medal_array.size(), 1u) << "back at frame 1 it finds its key and queues nothing";
+  EXPECT_EQ(game().local_kids_i, 1);
+}
+
+TEST_F(SolbinResults, ASecondMedalOfTheSameNameNeitherQueuesNorCounts) {
+  present(1);
+  ClipPtr again = createClip("SOLBIN_KID_MEDAL");
+  again->setName("k1");
+  game().all()->addChild(again);
+  tick();
+  EXPECT_EQ(game().kids_medal_array.size(), 1u);
+  EXPECT_EQ(store().get("kids_i"), Value(1));
+}
+
+TEST_F(SolbinResults, CountSaturates) {
+  game().local_kids_i = std::numeric_limits<int>::max();
+  ClipPtr m = createClip("SOLBIN_KID_MEDAL");
+  m->setName("k9");
+  game().all()->addChild(m);
+  tick();
+  EXPECT_EQ(game().local_kids_i, std::numeric_limits<int>::max());
+}
+
+TEST_F(SolbinResults, CheerPlaysBraabooThenTheTrayAndHidesAtTheJudging) {
+  Clip& cong = *at("vorn.maku.cong");
+  EXPECT_EQ(cong.currentLabel(), "stay");
+  EXPECT_FALSE(cong.visible());
+  waitDealt();
+  game().panel()->stop();
+  const size_t from = events.size();
+  cong.gotoAndPlay("on");
+  tick(7);
+  EXPECT_EQ(count("se vorn.s_se braboo", from), 0);
+  tick();
+  EXPECT_EQ(count("se vorn.s_se braboo", from), 1) << "on frame 11";
+  tick(31);
+  EXPECT_FALSE(game().panel()->isPlaying());
+  tick();
+  EXPECT_TRUE(game().panel()->isPlaying()) << "frame 43 plays the tray on";
+  EXPECT_TRUE(cong.visible());
+  game().panel()->stop();
+  at("vorn.maku.tokei")->gotoAndPlay("on");
+  ASSERT_TRUE(tickUntil([&] { return cong.currentLabel() == "stay"; }, 30));
+  EXPECT_FALSE(cong.visible());
+}
+
+// --- album, kids button ------------------------------------------------------
+
+TEST_F(Solbin, AlbumOpenedDuringTheDealKeepsRetryOffAndTakesNoPanelTap) {
+  tap("vorn.footer.kids.kids_btn");
+  EXPECT_EQ(labelOf("vorn.Album"), "p1");
+  EXPECT_EQ(labelOf("vorn.footer.kids"), "oshikomi");
+  EXPECT_EQ(textOf("vorn.Album.t_kids_i"), "0/150");
+  EXPECT_FALSE(at("vorn.all")->visible());
+  EXPECT_FALSE(at("vorn.Album.complete")->visible());
+  tick(200);  // the tray ends its deal meanwhile
+  EXPECT_EQ(labelOf("vorn.panel.p1"), "on_stay");
+  EXPECT_NE(labelOf("vorn.footer.retry"), "on");
+  EXPECT_NE(labelOf("vorn.footer.retry"), "tenmetsu");
+  tap("vorn.panel.p1.p_btn");
+  EXPECT_EQ(game().vorn_chu, 0) << "the album covers the tray";
+  tap("vorn.footer.kids.kids_off_btn");
+  EXPECT_EQ(labelOf("vorn.Album"), "stay");
+  EXPECT_EQ(labelOf("vorn.footer.kids"), "on");
+  EXPECT_EQ(labelOf("vorn.footer.retry"), "on") << "the game runs";
+  EXPECT_TRUE(at("vorn.all")->visible());
+  playTurn(1);
+}
+
+TEST_F(Solbin, AlbumPagesWrapAndTheAlbumReopensAtThePageSeen) {
+  waitDealt();
+  tap("vorn.footer.kids.kids_btn");
+  tap("vorn.Album.btn_LLL");
+  EXPECT_EQ(labelOf("vorn.Album"), "p5");
+  EXPECT_EQ(game().now_page, 5);
+  EXPECT_NE(at("vorn.Album.k150"), nullptr);
+  EXPECT_EQ(at("vorn.Album.k1"), nullptr);
+  tap("vorn.Album.btn_RRR");
+  EXPECT_EQ(labelOf("vorn.Album"), "p1");
+  tap("vorn.Album.btn_RRR");
+  tap("vorn.Album.btn_RRR");
+  EXPECT_EQ(labelOf("vorn.Album"), "p3");
+  tap("vorn.Album.btn_close");
+  EXPECT_EQ(labelOf("vorn.Album"), "stay");
+  EXPECT_EQ(labelOf("vorn.footer.kids"), "on");
+  tap("vorn.footer.kids.kids_btn");
+  EXPECT_EQ(labelOf("vorn.Album"), "p3");
+}
+
+TEST_F(Solbin, AlbumAfterAGameShowsTheNewCountAndLeavesRetryBlinking) {
+  playGame();
+  ASSERT_TRUE(tickUntil([&] { return resultsOver(); }));
+  tap("vorn.footer.kids.kids_btn");
+  EXPECT_EQ(labelOf("vorn.footer.retry"), "off_stay");
+  EXPECT_EQ(textOf("vorn.Album.t_kids_i"), "13/150");
+  tick(20);
+  // Found children in colour, the others black.
+  EXPECT_TRUE(at("vorn.Album.k3")->colorTransform().identity());
+  const ColorTransform& black = at("vorn.Album.k5")->colorTransform();
+  EXPECT_EQ(black.rMul, 0);
+  EXPECT_EQ(black.rOff, 0);
+  EXPECT_EQ(black.aMul, 1);
+  EXPECT_EQ(at("vorn.Album.k3.k3"), nullptr) << "no medal on the album frames";
+  tap("vorn.footer.kids.kids_off_btn");
+  EXPECT_EQ(labelOf("vorn.footer.retry"), "tenmetsu");
+  EXPECT_EQ(labelOf("vorn.footer.kids"), "on") << "it stops blinking";
+  EXPECT_EQ(store().get("kids_i"), Value(13)) << "opening the album records nobody";
+}
+
+TEST_F(Solbin, BadgeShowsAtAFullCollection) {
+  store().set("kids_i", 150);
+  store().flush();
+  show();
+  waitDealt();
+  tap("vorn.footer.kids.kids_btn");
+  EXPECT_TRUE(at("vorn.Album.complete")->visible());
+  EXPECT_EQ(textOf("vorn.Album.t_kids_i"), "150/150");
+}
+
+TEST_F(Solbin, AlbumPlacesOfPagesGoneAreSkippedAtTheJudging) {
+  waitDealt();
+  tap("vorn.footer.kids.kids_btn");
+  tick(2);
+  tap("vorn.Album.btn_RRR");  // page 1's places register, then go
+  tap("vorn.footer.kids.kids_off_btn");
+  playGame();
+  ASSERT_TRUE(tickUntil([&] { return resultsOver(); }));
+  EXPECT_EQ(game().local_kids_i, 13);
+}
+
+// --- short sounds and fast-forward -------------------------------------------
+
+TEST_F(Solbin, ShortSoundsPickAVariantAndTheirFastVersion) {
+  SolbinContainer& g = game();
+  std::set<std::string> played;
+  for (int i = 0; i < 200; ++i) {
+    const size_t from = events.size();
+    g.se_poko_F("poko");
+    for (size_t e = from; e < events.size(); ++e) played.insert(events[e]);
+  }
+  EXPECT_EQ(played, (std::set<std::string>{"se vorn.s_poko poko0", "se vorn.s_poko poko1", "se vorn.s_poko poko2"}));
+  g.skip_on = true;
+  g.se_poko_F("poko_medal");
+  EXPECT_EQ(events.back(), "se vorn.s_poko poko_medal0_s");
+  g.se_poko_F("tenmetsu1");
+  EXPECT_EQ(events.back(), "se vorn.s_poko tenmetsu10_s");
+  EXPECT_EQ(g.kataban, 0);
+  EXPECT_EQ(g.skip_i, "_s");
+}
+
+TEST_F(Solbin, ShortSoundsOffChangeNothing) {
+  SolbinContainer& g = game();
+  g.se_poko_F("poko_ss");
+  const int variant = g.kataban;
+  app::AppRoot::get()->se_on = false;
+  g.skip_on = true;
+  const size_t from = events.size();
+  for (int i = 0; i < 20; ++i) g.se_poko_F("poko");
+  EXPECT_EQ(g.kataban, variant);
+  EXPECT_EQ(g.skip_i, "");
+  for (size_t e = from; e < events.size(); ++e) EXPECT_EQ(events[e].find("s_poko"), std::string::npos);
+}
+
+TEST_F(Solbin, FastForwardRaisesSkipOnUntilTheTurnEnds) {
+  waitDealt();
+  tap("vorn.panel.p3.p_btn");
+  const size_t from = events.size();
+  tap("vorn.footer.f_skip.skip_btn");
+  EXPECT_TRUE(game().skip_on);
+  EXPECT_EQ(stage().frameRate(), 60);
+  EXPECT_EQ(count("se vorn.s_se nyoro_stop", from), 1);
+  ASSERT_TRUE(tickUntil([&] { return game().vorn_chu == 0; }));
+  EXPECT_FALSE(game().skip_on);
+  EXPECT_EQ(stage().frameRate(), 17);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr int kStretch = 4;  // frames per label: the sound, then a stop
 
 class SolbinPokoStage : public Clip {
  public:
-  SolbinPokoStage() : Clip(timeline()) {}
+  SolbinPokoStage() : Clip(timeline()) { setSoundRole(SoundRole::Effect); }
   static const Timeline& timeline() {
     static const Timeline t = [] {
       Timeline tl;
