@@ -175,6 +175,20 @@ TEST_F(Solbin, RollCallShowsMaxAtOrAboveTheCap) {
   EXPECT_EQ(game().get("m1"), Value(5)) << "nothing clips a level";
 }
 
+TEST_F(Solbin, SixMaxCheerBeforeTheResults) {
+  playGame([&] {
+    for (int i = 1; i <= 6; ++i) game().setLevel(i, game().cap(i) + (i % 2));
+  });
+  ASSERT_TRUE(tickUntil([&] { return count("se vorn.s_se braboo") == 1; }, 400));
+  EXPECT_EQ(game().t_max_i, 6);
+  EXPECT_TRUE(at("vorn.maku.cong")->visible());
+  EXPECT_EQ(labelOf("vorn.maku.tokei"), "stay") << "the clock waits for the cheer";
+  ASSERT_TRUE(tickUntil([&] { return labelOf("vorn.maku.tokei") != "stay"; }, 60));
+  ASSERT_TRUE(tickUntil([&] { return resultsOver(); }));
+  EXPECT_EQ(labelOf("vorn.maku.cong"), "stay");
+  EXPECT_EQ(count("se vorn.s_se braboo"), 1);
+}
+
 TEST_F(Solbin, RetryMidTurnStartsAFreshGame) {
   waitDealt();
   playTurn(2);

@@ -16,16 +16,14 @@ namespace yt::solbin {
 
 namespace {
 
-// The standard container timeline, plus the short-sound stage and the album
-// (they live for the whole visit) and the holder of the end clips `maku`
-// (made anew at every game start).
+// The standard container timeline (with the end clips `maku`, made anew at
+// every game start), plus the short-sound stage and the album, which live
+// for the whole visit.
 const Timeline& containerTimeline() {
   static const Timeline t = [] {
     const frame::GameParams& p = solbinParams();
-    const int build = p.frames.start + 1;
     Timeline tl = frame::GameContainer::standardTimeline(p);
     tl.child("SOLBIN_POKO_STAGE", "s_poko", 1, p.frames.guard)
-        .child("SOLBIN_END_CLIPS", "maku", build, p.frames.guard)
         .child("SOLBIN_KIDS_ALBUM", "Album", 1, p.frames.guard);
     return tl;
   }();

@@ -12,10 +12,6 @@ void kidsTo(frame::GameContainer& g, const char* state) {
   if (Clip* kids = g.footer() ? g.footer()->child("kids") : nullptr) kids->gotoAndStop(state);
 }
 
-void startResults(frame::PanelTray&, frame::GameContainer& g) {
-  if (Clip* clock = g.find("maku.tokei")) clock->gotoAndPlay("on");
-}
-
 frame::GameParams solbinRow() {
   return {
       .key = "SOLBIN",
@@ -44,11 +40,8 @@ frame::GameParams solbinRow() {
                .rollCall = 38,
                .registers = true,
                .orderReveal = false,
-               // No verdict by a sum of levels: the results clock tells who
-               // came to play.
-               .verdict = [](frame::PanelTray&, frame::GameContainer&) {},
-               .afterVerdict = startResults,
-               .retryAtEnd = "off"},
+               // No verdict: the all-MAX cheer, then the results clock.
+               .end = frame::TrayEnd::CheerThenResults},
       .panel = {.tapSound = "p_push",
                 .panelSound = "p_ok",
                 .twoDigitOrder = true,
@@ -65,7 +58,8 @@ frame::GameParams solbinRow() {
                   .needsM = true,
                   .maxGuard = false,
                   .passFirstLetter = true},
-      .classes = {.footer = kFooterClass, .retry = kRetryClass, .skip = kSkipClass},
+      .footer = {.buttons = {{"SOLBIN_KIDS_BUTTON", "kids", 185, 6}}, .skipOnFlag = true, .skipSound = "nyoro_stop"},
+      .classes = {.retry = kRetryClass, .maku = "SOLBIN_END_CLIPS"},
       .seStage = frame::effectStage(
           {"f_push", "p_push", "p_ok", "nyoro_stop", "lv_up", "braboo", "medal_kurukuru", "p_over"}),
       .bgmStage = {.frames = 12, .stretches = {{"OFF", 1, 1, ""}, {"Lv1", 2, 12, ""}}},

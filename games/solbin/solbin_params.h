@@ -10,10 +10,7 @@ namespace yt::solbin {
 // registered apart from it and the title keeps its placeholder.
 inline constexpr const char* kContainerClass = "SOLBIN_GAME_CONTAINER";
 
-// The game footer with the kids button, and the fast-forward button that
-// keeps `skip_on`.
-inline constexpr const char* kFooterClass = "SOLBIN_FOOTER_WITH_KIDS";
-inline constexpr const char* kSkipClass = "SOLBIN_FAST_FORWARD_BUTTON";
+// The retry button that stays off while the album is open.
 inline constexpr const char* kRetryClass = "SOLBIN_RETRY_WHEN_ALBUM_CLOSED";
 
 const frame::GameParams& solbinParams();
