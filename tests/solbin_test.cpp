@@ -491,3 +491,112 @@ TEST_F(Solbin, FastForwardRaisesSkipOnUntilTheTurnEnds) {
 
 }  // namespace
 }  // namespace yt
+
+namespace yt {
+namespace {
+
+// --- small clips --------------------------------------------------------------
+
+class SolbinSmallClips : public Solbin {
+ protected:
+  // A small clip placed live in the scene; its first frame has run.
+  ClipPtr place(const std::string& cls) {
+    ClipPtr c = createClip(cls);
+    c->setName("small");
+    game().all()->addChild(c);
+    tick();
+    return c;
+  }
+  int pokoLines(size_t from) const {
+    int n = 0;
+    for (size_t e = from; e < events.size(); ++e) n += events[e].rfind("se vorn.s_poko ", 0) == 0;
+    return n;
+  }
+};
+
+TEST_F(SolbinSmallClips, SoundCuesSoundOnceWhenPlayed) {
+  struct Case {
+    const char* cls;
+    const char* sound;
+    int stopsAt;
+  };
+  for (const Case& c : {Case{"SOLBIN_SOUND_CUE_BOKOSU", "bokosu0", 9}, Case{"SOLBIN_SOUND_CUE_POKO_S", "poko_s", 13},
+                        Case{"SOLBIN_SOUND_CUE_POKO", "poko", 4}}) {
+    SCOPED_TRACE(c.cls);
+    const size_t from = events.size();
+    ClipPtr cue = place(c.cls);
+    tick(20);
+    EXPECT_EQ(pokoLines(from), 0) << "silent until played";
+    cue->play();
+    tick(20);
+    EXPECT_EQ(cue->currentFrame(), c.stopsAt);
+    ASSERT_EQ(pokoLines(from), 1);
+    const auto line = std::find_if(events.begin() + static_cast<long>(from), events.end(),
+                                   [](const std::string& e) { return e.rfind("se vorn.s_poko ", 0) == 0; });
+    EXPECT_EQ(line->rfind(std::string("se vorn.s_poko ") + c.sound, 0), 0u) << *line;
+    cue->removeFromParent();
+  }
+  ClipPtr cue = place("SOLBIN_SOUND_CUE_POKO");
+  cue->play();
+  tick(5);
+  cue->play();
+  tick(20);
+  EXPECT_EQ(cue->currentFrame(), 15) << "played again it runs on to 15";
+}
+
+TEST_F(SolbinSmallClips, BurstPopsFiveTimesThenPlaysItsParentOn) {
+  static const Timeline parentTimeline = Timeline().frames(3).stop(1);
+  auto parent = std::make_shared<Clip>(parentTimeline);
+  game().all()->addChild(parent);
+  const size_t from = events.size();
+  ClipPtr burst = createClip("SOLBIN_POKO_BURST");
+  parent->addChild(burst);
+  tick(14);
+  EXPECT_EQ(pokoLines(from), 5);
+  EXPECT_FALSE(burst->isPlaying());
+  EXPECT_TRUE(parent->isPlaying());
+}
+
+TEST_F(SolbinSmallClips, SkippableEffectStaysEmptyWhenItStartsInFastForward) {
+  game().skip_on = true;
+  ClipPtr skipped = place("SOLBIN_SKIPPABLE_EFFECT");
+  game().skip_on = false;
+  tick(10);
+  EXPECT_EQ(skipped->currentLabel(), "non");
+  ClipPtr shown = place("SOLBIN_SKIPPABLE_EFFECT");
+  tick(10);
+  EXPECT_EQ(shown->currentFrame(), 7);
+}
+
+TEST_F(SolbinSmallClips, IdleLoopRunsItsShortStretchFiveTimesThenTheLongOne) {
+  ClipPtr loop = place("SOLBIN_IDLE_LOOP");
+  std::vector<int> frames;
+  for (int i = 0; i < 120; ++i) {
+    frames.push_back(loop->currentFrame());
+    tick();
+  }
+  // A go-to runs within the tick, so frame 5 shows only on the pass that
+  // plays on, and 48 never shows: it returns to "be" (frame 2) at once.
+  const auto firstLong = std::find(frames.begin(), frames.end(), 6);
+  ASSERT_NE(firstLong, frames.end());
+  EXPECT_EQ(std::count(frames.begin(), firstLong, 2), 5) << "five passes of be..5";
+  EXPECT_EQ(std::count(frames.begin(), firstLong, 5), 1);
+  const auto afterLong = firstLong + (47 - 6 + 1);
+  for (int f = 6; f <= 47; ++f) EXPECT_EQ(*(firstLong + (f - 6)), f);
+  EXPECT_EQ(*afterLong, 2);
+  EXPECT_EQ(std::count(frames.begin(), frames.end(), 48), 0);
+}
+
+TEST_F(SolbinSmallClips, RandomFrameClipShowsEveryFrameSometimes) {
+  std::set<int> seen;
+  for (int i = 0; i < 60; ++i) {
+    ClipPtr c = place("SOLBIN_RANDOM_FRAME_CLIP");
+    seen.insert(c->currentFrame());
+    EXPECT_FALSE(c->isPlaying());
+    c->removeFromParent();
+  }
+  EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4}));
+}
+
+}  // namespace
+}  // namespace yt
