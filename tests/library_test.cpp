@@ -102,7 +102,7 @@ TEST_F(WholeLibrary, AGamesClassesCarryItsPrefixUnlessTheyHaveTheirOwnName) {
   // Names of their own, given to these classes outright (a game that
   // creates such a class by name adds it here).
   std::set<std::string> own = {"PLAYER",   "CONGRATULATIONS", "SNOW_UP", "KEMURI_UP", "JET_KEMURI",
-                               "GET",      "SG_IWA",          "SG_ANA",  "SG_MOGURA", "SG_MUSHI"};
+                               "GET",      "SG_IWA",          "SG_ANA",  "SG_MOGURA", "SG_MUSHI", "COMPLETE"};
   for (const frame::GameParams* p : frame::registeredGames()) own.insert(p->levelUp.effectClass);
   const std::regex inGame(R"(^games/([a-z0-9_]+)/)");
   int gameClasses = 0;

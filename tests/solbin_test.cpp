@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -596,6 +597,64 @@ TEST_F(SolbinSmallClips, RandomFrameClipShowsEveryFrameSometimes) {
     c->removeFromParent();
   }
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4}));
+}
+
+}  // namespace
+}  // namespace yt
+
+namespace yt {
+namespace {
+
+// From the title, taps anywhere on the stage (panels, retry, fast-forward,
+// the kids button and the album, the back button) between frames: nothing
+// crashes or hangs, and a game shown can always be played to its end.
+class SolbinFromTitle : public test::AppFixture {
+ protected:
+  SolbinFromTitle() : AppFixture("yt_solbin_title") {}
+  void press(const std::string& path) {
+    Point p = test::centreOf(*at(path));
+    stage().pointerDown(p);
+    stage().pointerUp(p);
+  }
+};
+
+TEST_F(SolbinFromTitle, RandomTapsNeverBreakTheGame) {
+  tap("vorn.btn_solbin");
+  ASSERT_NE(dynamic_cast<SolbinContainer*>(app::AppRoot::get()->vorn()), nullptr) << "the title shows SOLBIN";
+  std::mt19937 rng(11);
+  for (int i = 0; i < 1500; ++i) {
+    if (!dynamic_cast<SolbinContainer*>(app::AppRoot::get()->vorn())) {
+      tick();
+      if (Clip* btn = at("vorn.btn_solbin")) test::tapCentre(*btn);
+      continue;
+    }
+    const Point p{static_cast<double>(rng() % 480), static_cast<double>(rng() % 800)};
+    stage().pointerDown(p);
+    stage().pointerUp(p);
+    tick(static_cast<int>(rng() % 12));
+  }
+  auto* g = dynamic_cast<SolbinContainer*>(app::AppRoot::get()->vorn());
+  if (!g) {
+    tick();
+    tap("vorn.btn_solbin");
+    g = dynamic_cast<SolbinContainer*>(app::AppRoot::get()->vorn());
+  }
+  ASSERT_NE(g, nullptr);
+  // The shell's sound panel, opened by a random tap, covers the game.
+  if (labelOf("footer.sound") == "on") press("footer.sound.sound_on_btn");
+  if (g->albumOpen()) tap("vorn.Album.btn_close");
+  ASSERT_TRUE(tickUntil([&] { return g->vorn_chu == 0; }, 2000));
+  tap("vorn.footer.retry.retry_btn");
+  for (int n = 1; n <= 6; ++n) {
+    const std::string panel = "vorn.panel.p" + std::to_string(n);
+    ASSERT_TRUE(tickUntil([&] { return labelOf(panel) == "on_stay"; }, 2000)) << panel;
+    tap(panel + ".p_btn");
+    ASSERT_TRUE(tickUntil([&] { return g->vorn_chu == 0; }, 2000));
+  }
+  EXPECT_TRUE(tickUntil([&] { return labelOf("vorn.footer.retry") == "tenmetsu"; }, 2000))
+      << labelOf("vorn.footer.retry") << " tokei " << labelOf("vorn.maku.tokei") << " tray " << labelOf("vorn.panel")
+      << " " << at("vorn.panel")->currentFrame() << " cong " << labelOf("vorn.maku.cong") << " t_max " << g->t_max_i
+      << " owari " << g->game_owari << " sound " << labelOf("footer.sound");
 }
 
 }  // namespace

@@ -5,10 +5,8 @@
 
 namespace yt::solbin {
 
-// The class the container registers under. The title's SOLBIN button shows
-// the class "SOLBIN_CONTAINER"; until the landscape is in, the game is
-// registered apart from it and the title keeps its placeholder.
-inline constexpr const char* kContainerClass = "SOLBIN_GAME_CONTAINER";
+// The class the container registers under, shown by the title's button.
+inline constexpr const char* kContainerClass = "SOLBIN_CONTAINER";
 
 // The retry button that stays off while the album is open.
 inline constexpr const char* kRetryClass = "SOLBIN_RETRY_WHEN_ALBUM_CLOSED";
