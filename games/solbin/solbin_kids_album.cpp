@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "frame/layout.h"
 #include "games/solbin/solbin_container.h"
 #include "games/solbin/solbin_kid_clip.h"
@@ -128,9 +128,9 @@ void SolbinKidsAlbum::onStay() {
 }
 
 void SolbinKidsAlbum::iberisu_all() {
-  frame::listenForClick(*this, "btn_LLL", &SolbinKidsAlbum::click_LLL);
-  frame::listenForClick(*this, "btn_RRR", &SolbinKidsAlbum::click_RRR);
-  frame::listenForClick(*this, "btn_close", &SolbinKidsAlbum::click_close);
+  listenForClick(*this, "btn_LLL", &SolbinKidsAlbum::click_LLL);
+  listenForClick(*this, "btn_RRR", &SolbinKidsAlbum::click_RRR);
+  listenForClick(*this, "btn_close", &SolbinKidsAlbum::click_close);
   SolbinContainer* g = solbinGame(*this);
   auto* count = dynamic_cast<TextField*>(child("t_kids_i"));
   if (!g || !count) return;
@@ -160,9 +160,9 @@ void SolbinKidsAlbum::click_close() {
   SolbinContainer* g = solbinGame(*this);
   if (!g) return;
   g->se_F("f_push");
-  frame::stopListening(*this, "btn_LLL");
-  frame::stopListening(*this, "btn_RRR");
-  frame::stopListening(*this, "btn_close");
+  stopListening(*this, "btn_LLL");
+  stopListening(*this, "btn_RRR");
+  stopListening(*this, "btn_close");
   if (Clip* kids = g->footer() ? g->footer()->child("kids") : nullptr) kids->gotoAndStop("on");
   gotoAndStop("stay");
   g->retryAfterAlbum();

@@ -2,7 +2,7 @@
 // "on" and "tenmetsu" (blinking: somebody new) open it with `kids_btn`;
 // "oshikomi" (pressed in while the album is open) closes it with
 // `kids_off_btn`; "off" takes no tap (a turn is running).
-#include "frame/click_listener.h"
+#include "runtime/click_listener.h"
 #include "frame/layout.h"
 #include "games/solbin/solbin_container.h"
 #include "games/solbin/solbin_kids_album.h"
@@ -87,16 +87,16 @@ class SolbinKidsButton : public Clip {
     if (currentLabel() == "tenmetsu") play();
   }
   void onListen() {
-    frame::stopListening(*this, "kids_off_btn");
-    frame::listenForClick(*this, "kids_btn", &SolbinKidsButton::click_open);
+    stopListening(*this, "kids_off_btn");
+    listenForClick(*this, "kids_btn", &SolbinKidsButton::click_open);
   }
   void onPressedIn() {
-    frame::stopListening(*this, "kids_btn");
-    frame::listenForClick(*this, "kids_off_btn", &SolbinKidsButton::click_close);
+    stopListening(*this, "kids_btn");
+    listenForClick(*this, "kids_off_btn", &SolbinKidsButton::click_close);
   }
   void onOff() {
-    frame::stopListening(*this, "kids_btn");
-    frame::stopListening(*this, "kids_off_btn");
+    stopListening(*this, "kids_btn");
+    stopListening(*this, "kids_off_btn");
   }
 
   void skipOff(SolbinContainer& g) {
@@ -110,7 +110,7 @@ class SolbinKidsButton : public Clip {
     g->se_F("f_push");
     skipOff(*g);
     if (Clip* retry = g->footer() ? g->footer()->child("retry") : nullptr) retry->gotoAndPlay("off");
-    frame::stopListening(*this, "kids_btn");
+    stopListening(*this, "kids_btn");
     if (Clip* scene = g->child("all")) scene->setVisible(false);
     auto* album = dynamic_cast<SolbinKidsAlbum*>(g->album());
     if (album) album->gotoAndStop("p" + std::to_string(g->now_page));
@@ -126,7 +126,7 @@ class SolbinKidsButton : public Clip {
     if (Clip* album = g->album()) album->gotoAndStop("stay");
     g->retryAfterAlbum();
     g->skip_off_F();
-    frame::stopListening(*this, "kids_off_btn");
+    stopListening(*this, "kids_off_btn");
     gotoAndStop("on");
   }
 };
