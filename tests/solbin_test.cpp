@@ -19,6 +19,7 @@
 #include "games/solbin/solbin_results.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
+#include "runtime/text_field.h"
 #include "runtime/store.h"
 #include "tests/support/app_fixture.h"
 

@@ -10,6 +10,7 @@
 #include "games/solbin/solbin_kid_rules.h"
 #include "runtime/library.h"
 #include "runtime/shape.h"
+#include "runtime/text_field.h"
 
 namespace yt::solbin {
 
