@@ -38,7 +38,7 @@ void CaptionButton::dress(const ButtonLook& look) {
           {look.captionSize, look.textColour, true, TextField::Align::Center}, look.caption);
 }
 
-RegisterButtonLook::RegisterButtonLook(const char* cls, ButtonLook look, std::source_location where) {
+RegisterButtonLook::RegisterButtonLook(const char* cls, ButtonLook look, SourcePlace where) {
   registerClip(cls, [look] { return std::make_shared<CaptionButton>(look); }, where);
 }
 

@@ -4,7 +4,7 @@
 // caption from the start (nothing of it goes to the trace).
 #pragma once
 
-#include <source_location>
+#include "runtime/source_place.h"
 #include <string>
 #include <vector>
 
@@ -40,7 +40,7 @@ class CaptionButton : public Clip {
 // `static RegisterButtonLook reg("SOUND_OPEN_BTN", {...});`
 struct RegisterButtonLook {
   RegisterButtonLook(const char* cls, ButtonLook look,
-                     std::source_location where = std::source_location::current());
+                     SourcePlace where = SourcePlace::here());
 };
 
 }  // namespace yt::app

@@ -64,14 +64,14 @@ void resolve(std::string& cls, const GameParams& p, const char* piece) {
 }
 
 template <class T>
-void registerPiece(const GameParams& p, const std::string& cls, const std::source_location& where) {
+void registerPiece(const GameParams& p, const std::string& cls, const SourcePlace& where) {
   const GameParams* row = &p;
   registerClip(cls, [row] { return std::make_shared<T>(*row); }, where);
 }
 
 }  // namespace
 
-const GameParams& registerGame(GameParams row, std::source_location where) {
+const GameParams& registerGame(GameParams row, SourcePlace where) {
   checkRow(row);
   PieceClasses& c = row.classes;
   resolve(c.tray, row, "PANEL_TRAY");

@@ -15,7 +15,7 @@
 // button in the row its HOWTO_BUTTON (classes.howTo).
 #pragma once
 
-#include <source_location>
+#include "runtime/source_place.h"
 #include <string>
 #include <vector>
 
@@ -27,7 +27,7 @@ namespace yt::frame {
 // the game reads. Throws std::invalid_argument naming the game and the field
 // when a required field is missing, and when the key is registered already.
 const GameParams& registerGame(GameParams row,
-                               std::source_location where = std::source_location::current());
+                               SourcePlace where = SourcePlace::here());
 
 // Registers a game at start-up: calls the game's row function once.
 struct RegisterGame {

@@ -20,8 +20,8 @@ std::unordered_map<std::string, Entry>& registry() {
 
 // The file as the build names it, from the source tree's own folders on,
 // and the line.
-std::string originOf(const std::source_location& where) {
-  std::string file = where.file_name();
+std::string originOf(const SourcePlace& where) {
+  std::string file = where.file;
   for (const char* top : {"/runtime/", "/frontend/", "/app/", "/frame/", "/games/", "/cli/", "/tests/", "/bench/"}) {
     size_t at = file.rfind(top);
     if (at != std::string::npos) {
@@ -29,12 +29,12 @@ std::string originOf(const std::source_location& where) {
       break;
     }
   }
-  return file + ":" + std::to_string(where.line());
+  return file + ":" + std::to_string(where.line);
 }
 
 }  // namespace
 
-void registerClip(const std::string& cls, ClipFactory make, std::source_location where) {
+void registerClip(const std::string& cls, ClipFactory make, SourcePlace where) {
   std::string origin = originOf(where);
   auto [it, added] = registry().try_emplace(cls, Entry{std::move(make), origin});
   if (!added) {

@@ -3,7 +3,7 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
+#include "runtime/source_place.h"
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ using ClipFactory = std::function<ClipPtr()>;
 // std::logic_error naming both places, so a clash stops the program at
 // start-up instead of one class silently replacing the other.
 void registerClip(const std::string& cls, ClipFactory make,
-                  std::source_location where = std::source_location::current());
+                  SourcePlace where = SourcePlace::here());
 bool hasClipClass(const std::string& cls);
 // Where a class was registered ("games/fobrel/fobrel_scene.cpp:42"), or "".
 std::string clipClassOrigin(const std::string& cls);
@@ -35,7 +35,7 @@ std::shared_ptr<T> createClipAs(const std::string& cls) {
 // Registers a class at start-up: `static RegisterClip<Foo> reg("FOO");`
 template <class T>
 struct RegisterClip {
-  explicit RegisterClip(const std::string& cls, std::source_location where = std::source_location::current()) {
+  explicit RegisterClip(const std::string& cls, SourcePlace where = SourcePlace::here()) {
     registerClip(cls, [] { return std::make_shared<T>(); }, where);
   }
 };
