@@ -19,7 +19,7 @@ using ClipFactory = std::function<ClipPtr()>;
 void registerClip(const std::string& cls, ClipFactory make,
                   SourcePlace where = SourcePlace::here());
 bool hasClipClass(const std::string& cls);
-// Where a class was registered ("games/fobrel/fobrel_scene.cpp:42"), or "".
+// Where a class was registered ("app/title_menu.cpp:42"), or "".
 std::string clipClassOrigin(const std::string& cls);
 // Every registered class name, sorted.
 std::vector<std::string> clipClassNames();
