@@ -200,8 +200,8 @@ TEST_F(Marvet, TheChannelWaitsForWaterEndingEachTurnOnce) {
   EXPECT_GT(s().currentFrame(), 159);
 }
 
-// The river stand-in plays the scene on from 252; the field greens and
-// the music changes; the channel's turn ends at 264.
+// The river plays the scene on from 252; the field greens and the music
+// changes; the channel's turn ends at 264.
 TEST_F(Marvet, TheRiverGreensTheFieldAndEndsTheChannelTurn) {
   diggerCalled();
   g().suigen = 1;
@@ -210,7 +210,7 @@ TEST_F(Marvet, TheRiverGreensTheFieldAndEndsTheChannelTurn) {
   EXPECT_EQ(s().currentFrame(), 264);
   EXPECT_EQ(g().taki, 1);
   EXPECT_EQ(label("vorn.all.b1_100.green"), "on");
-  EXPECT_EQ(label("vorn.all.b1_26"), "non");
+  EXPECT_EQ(label("vorn.all.b1_26"), "water");
   EXPECT_EQ(g().now_bgm, Value("lvl2"));
 }
 

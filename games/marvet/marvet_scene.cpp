@@ -179,15 +179,18 @@ const Timeline& MarvetScene::timeline() {
       tl.child(art::holdsTuft(name) ? "MARVET_TUFTED_BLOCK" : "MARVET_EARTH_BLOCK", name, 1, last,
                Transform::at(box.x, box.y));
     }
-    for (const char* flow : {"suigen", "river", "taki01", "gold", "ootaki", "hone", "paip4_5", "ball_rakka"}) {
-      item(tl, kStandInClass, flow, 0, 0);
-    }
+    item(tl, "MARVET_WATER_SOURCE", "suigen", 0, 0);
+    item(tl, "MARVET_RIVER_FLOW", "river", 0, 0);
+    item(tl, "MARVET_WATERFALL_FLOW", "taki01", 0, 0);
+    item(tl, "MARVET_GOLD_FLOW", "gold", 0, 0);
+    item(tl, "MARVET_BIG_WATERFALL", "ootaki", 0, 0);
+    for (const char* flow : {"hone", "paip4_5", "ball_rakka"}) item(tl, kStandInClass, flow, 0, 0);
     for (int n = 1; n <= 11; ++n) item(tl, kStandInClass, "t" + std::to_string(n), 0, 0);
     for (int n = 1; n <= 9; ++n) item(tl, kStandInClass, "s" + std::to_string(n), 0, 0);
     for (const char* tree : {"o1", "o2", "o6"}) item(tl, kStandInClass, tree, 0, 0);
     for (int n = 1; n <= 10; ++n) {
       if (n == 9) continue;
-      item(tl, kStandInItemClass, "p" + std::to_string(n), 26 + (n - 1) * 47, 440);
+      item(tl, n == 2 ? "MARVET_WATER_ITEM" : kStandInItemClass, "p" + std::to_string(n), 26 + (n - 1) * 47, 440);
     }
     item(tl, "MARVET_HOBBIT_ITEM", "p9", 0, 0);
     // The pedestals appear where the digger builds them.
