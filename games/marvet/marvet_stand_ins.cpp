@@ -71,7 +71,7 @@ class StandInItem : public frame::SceneItem {
 
 const std::vector<std::string>& flowLabels() {
   static const std::vector<std::string> labels = {
-      "on",       "go01",     "gold",  "down",       "taki",           "hashi",           "hashi_2",
+      "on",       "down",       "taki",           "hashi",           "hashi_2",
       "hashi_3",  "fire_out", "rakka", "hashigo_go", "hobbit_paip_in1", "hobbit_paip_in2", "kick_wakka",
       "non",      "flower_in", "kanbatsu"};
   return labels;
@@ -84,23 +84,7 @@ void handBack(Clip& self, const std::string& label) {
   MarvetContainer* g = marvetGame(self);
   MarvetScene* s = g ? g->scene() : nullptr;
   if (!s) return;
-  const std::string& who = self.name();
-  if (label == "on" && who == "river") {
-    s->play();
-  } else if (label == "go01") {
-    g->dandan_taki = 1;
-    for (const char* p : {"daiza01", "daiza02", "daiza03"}) {
-      if (Clip* pedestal = s->child(p)) pedestal->gotoAndPlay("kotaki");
-    }
-    s->play();
-  } else if (label == "gold") {
-    g->bgm_F("lvl3");
-    Clip* last = s->child("daiza03");
-    for (const char* p : {"daiza01", "daiza02", "daiza03"}) {
-      if (Clip* pedestal = s->child(p)) pedestal->gotoAndPlay("gold");
-    }
-    if (!last) s->play();
-  } else if (label == "taki") {
+  if (label == "taki") {
     s->play();
   } else if (label.rfind("hashi", 0) == 0 && label != "hashigo_go") {
     g->hashi = label == "hashi" ? 1 : label == "hashi_2" ? 2 : 3;

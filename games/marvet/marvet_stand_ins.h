@@ -1,8 +1,8 @@
 // Stand-ins for the scene's items and flows that the game does not have yet
-// (the bone, water, ball, bowl, seed, vase, pipe, spring and fire items,
-// the water and gold flows, the trees, the pipes). Each takes its step and
-// hands the turn, or the event that waits on it, on at once, so every turn
-// ends and a game runs through its ten turns.
+// (the bone, ball, bowl, seed, vase, pipe, spring and fire items, the bone
+// holder, the trees, the pipes). Each takes its step and hands the turn, or
+// the event that waits on it, on at once, so every turn ends and a game
+// runs through its ten turns.
 #pragma once
 
 namespace yt::marvet {
