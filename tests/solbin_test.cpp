@@ -1,6 +1,5 @@
-// SOLBIN through its C++ API with the landscape's placeholder areas: whole
-// games to the results, the medals and the store "solbin", the results
-// clock's pacing, the album and the kids button, the short sounds, retries.
+// SOLBIN through its C++ API: whole games to the results, the medals and
+// the store "solbin", the results clock's pacing, the album and the kids button, the short sounds, retries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "games/solbin/solbin_container.h"
 #include "games/solbin/solbin_params.h"
 #include "games/solbin/solbin_results.h"
+#include "games/solbin/solbin_scene_flags.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -76,6 +76,10 @@ class Solbin : public test::AppFixture {
     ASSERT_TRUE(tickUntil([&] { return game().vorn_chu == 0; }));
   }
   // Plays the six panels in order 1..6; `beforeLast` runs before the last tap.
+  // The results then judge the children by the scene flags' start values:
+  // once the last turn has ended they are set back, so the collection's
+  // bookkeeping is checked on a known set (the landscape's own flags are
+  // tested with the areas).
   void playGame(const std::function<void()>& beforeLast = {}) {
     waitDealt();
     for (int n = 1; n <= 6; ++n) {
@@ -85,6 +89,7 @@ class Solbin : public test::AppFixture {
         EXPECT_EQ(labelOf("vorn.footer.kids"), "on") << "after turn " << n;
       }
     }
+    solbin::resetSceneFlags(game());
   }
   bool resultsOver() { return labelOf("vorn.footer.retry") == "tenmetsu"; }
   // Medals found in this game, by store key.
@@ -167,6 +172,7 @@ TEST_F(Solbin, RollCallShowsMaxAtOrAboveTheCap) {
     game().setLevel(1, 5);  // above its cap 4
     game().setLevel(2, 9);  // at its cap
     game().setLevel(3, 3);
+    game().setLevel(4, 0);  // the digger has ended: nothing raises it now
   });
   ASSERT_TRUE(tickUntil([&] { return game().game_owari; }));
   EXPECT_EQ(textOf("vorn.panel.p1.lvl_txt"), "Lvl.MAX");

@@ -16,8 +16,8 @@ namespace yt::solbin {
 namespace {
 
 const char* const kAreaLabels[] = {"on",           "on2",     "go_mizu_umi", "mizu_on", "on_mae",  "kawa_on",
-                                   "on_2-3",       "kaidan_on", "suberidai_on", "tou_on", "ashi_on", "lvl4_on",
-                                   "bunki"};
+                                   "on_2-3",       "kaidan_on", "suberidai_on", "tou_on", "ana_on", "ashi_on",
+                                   "lvl4_on",      "bunki"};
 constexpr int kStretch = 4;
 
 class SolbinAreaStandIn : public Clip {
@@ -52,7 +52,6 @@ void registerArea(const std::string& cls, std::vector<std::pair<std::string, std
 const bool kRegistered = [] {
   registerArea("SOLBIN_AREA", {});
   registerArea("SOLBIN_AREA_MAZE", {{"SOLBIN_AREA", "kusa"}, {"SOLBIN_AREA", "michi_oku"}, {"SOLBIN_AREA", "suiro"}});
-  registerArea("SOLBIN_AREA_POND", {{"SOLBIN_AREA", "kaidan"}});
   registerArea("SOLBIN_AREA_CLIFF", {{"SOLBIN_AREA", "gake1"}, {"SOLBIN_AREA", "gake3"}, {"SOLBIN_AREA", "mizu_umi"}});
   registerArea("SOLBIN_AREA_TOWER_BASE", {{"SOLBIN_AREA", "lvl1"}});
   registerArea("SOLBIN_AREA_LOOKOUT", {{"SOLBIN_AREA", "tokei"}});

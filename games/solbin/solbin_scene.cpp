@@ -23,7 +23,7 @@ class SolbinScene : public frame::TurnScene {
       for (int i = 0; i < 6; ++i) tl.child(driverClasses[i], "p" + std::to_string(i + 1), 1, 2);
       // The landscape's areas (placeholders that only hand the turn on).
       const char* const areas[][2] = {
-          {"SOLBIN_AREA_MAZE", "maze"},         {"SOLBIN_AREA_POND", "ike"},
+          {"SOLBIN_AREA_MAZE", "maze"},         {"SOLBIN_POND", "ike"},
           {"SOLBIN_AREA_CLIFF", "gake"},        {"SOLBIN_AREA", "tunnel"},
           {"SOLBIN_AREA_TOWER_BASE", "yagura1"}, {"SOLBIN_AREA_WATCHTOWER", "tou"},
           {"SOLBIN_AREA_TOWER_FRONT", "yagura_mae"}, {"SOLBIN_AREA", "tree_house"},
