@@ -1,5 +1,6 @@
 // SOLBIN through its C++ API: whole games to the results, the medals and
-// the store "solbin", the results clock's pacing, the album and the kids button, the short sounds, retries.
+// the store "solbin", the results clock's pacing, the album and the kids
+// button, the short sounds, retries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
