@@ -130,7 +130,7 @@ TEST_F(Solbin, StoredCountReadsAsAWholeNumberOrZero) {
 
 TEST_F(Solbin, WholeGameSoundsNoVerdictAndRecordsEachNewChildOnce) {
   playGame();
-  EXPECT_EQ(count("se vorn.s_se nyoro_stop"), 6) << "one per end of turn";
+  EXPECT_EQ(count("se vorn.s_se nyoro_stop"), 6 + 1) << "one per end of turn, and the lake's as it fills";
   EXPECT_EQ(labelOf("vorn.footer.kids"), "off") << "the last press leaves it off";
   ASSERT_TRUE(tickUntil([&] { return resultsOver(); }));
   EXPECT_EQ(count("se vorn.s_se braboo"), 0) << "no verdict, no cheer without six MAX";

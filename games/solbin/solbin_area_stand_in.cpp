@@ -52,7 +52,6 @@ void registerArea(const std::string& cls, std::vector<std::pair<std::string, std
 const bool kRegistered = [] {
   registerArea("SOLBIN_AREA", {});
   registerArea("SOLBIN_AREA_MAZE", {{"SOLBIN_AREA", "kusa"}, {"SOLBIN_AREA", "michi_oku"}, {"SOLBIN_AREA", "suiro"}});
-  registerArea("SOLBIN_AREA_CLIFF", {{"SOLBIN_AREA", "gake1"}, {"SOLBIN_AREA", "gake3"}, {"SOLBIN_AREA", "mizu_umi"}});
   registerArea("SOLBIN_AREA_TOWER_BASE", {{"SOLBIN_AREA", "lvl1"}});
   registerArea("SOLBIN_AREA_LOOKOUT", {{"SOLBIN_AREA", "tokei"}});
   registerArea("SOLBIN_AREA_WATCHTOWER", {{"SOLBIN_AREA_LOOKOUT", "mihari"}});

@@ -24,7 +24,7 @@ class SolbinScene : public frame::TurnScene {
       // The landscape's areas (placeholders that only hand the turn on).
       const char* const areas[][2] = {
           {"SOLBIN_AREA_MAZE", "maze"},         {"SOLBIN_POND", "ike"},
-          {"SOLBIN_AREA_CLIFF", "gake"},        {"SOLBIN_AREA", "tunnel"},
+          {"SOLBIN_CLIFF", "gake"},        {"SOLBIN_AREA", "tunnel"},
           {"SOLBIN_AREA_TOWER_BASE", "yagura1"}, {"SOLBIN_AREA_WATCHTOWER", "tou"},
           {"SOLBIN_AREA_TOWER_FRONT", "yagura_mae"}, {"SOLBIN_AREA", "tree_house"},
           {"SOLBIN_AREA_ANIMALS", "doubutsu"},  {"SOLBIN_AREA", "doubutsu2"},
