@@ -55,8 +55,11 @@ const bool kRegistered = [] {
   registerArea("SOLBIN_AREA_TOWER_BASE", {{"SOLBIN_AREA", "lvl1"}});
   registerArea("SOLBIN_AREA_LOOKOUT", {{"SOLBIN_AREA", "tokei"}});
   registerArea("SOLBIN_AREA_WATCHTOWER", {{"SOLBIN_AREA_LOOKOUT", "mihari"}});
-  registerArea("SOLBIN_AREA_TOWER_FRONT", {{"SOLBIN_AREA", "hashigo"}});
-  registerArea("SOLBIN_AREA_ANIMALS", {{"SOLBIN_AREA", "bokujou"}, {"SOLBIN_AREA", "doubutsu"}});
+  // The front tree and the bridge fence stand in the front whether it is
+  // built or not: the animal area's chain and the herd's top stage play them.
+  registerArea("SOLBIN_AREA_TOWER_FRONT",
+               {{"SOLBIN_AREA", "hashigo"}, {"SOLBIN_FRONT_TREE", "tree"}, {"SOLBIN_BRIDGE_FENCE", "saku"}});
+  registerArea("SOLBIN_AREA_TREE_HOUSE", {{"SOLBIN_LEFT_TREE", "ki_L"}, {"SOLBIN_HOUSE_TREE", "ki_R"}});
   return true;
 }();
 

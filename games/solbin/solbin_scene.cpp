@@ -26,9 +26,9 @@ class SolbinScene : public frame::TurnScene {
           {"SOLBIN_AREA_MAZE", "maze"},         {"SOLBIN_POND", "ike"},
           {"SOLBIN_CLIFF", "gake"},        {"SOLBIN_AREA", "tunnel"},
           {"SOLBIN_AREA_TOWER_BASE", "yagura1"}, {"SOLBIN_AREA_WATCHTOWER", "tou"},
-          {"SOLBIN_AREA_TOWER_FRONT", "yagura_mae"}, {"SOLBIN_AREA", "tree_house"},
-          {"SOLBIN_AREA_ANIMALS", "doubutsu"},  {"SOLBIN_AREA", "doubutsu2"},
-          {"SOLBIN_AREA", "doubutsu3"},         {"SOLBIN_AREA", "michi_mae"},
+          {"SOLBIN_AREA_TOWER_FRONT", "yagura_mae"}, {"SOLBIN_AREA_TREE_HOUSE", "tree_house"},
+          {"SOLBIN_ANIMAL_AREA", "doubutsu"},  {"SOLBIN_ANIMAL_HERD", "doubutsu2"},
+          {"SOLBIN_ANIMAL_HERD", "doubutsu3"},         {"SOLBIN_AREA", "michi_mae"},
           {"SOLBIN_AREA", "ufo"},
       };
       for (const auto& a : areas) tl.child(a[0], a[1], 1, 2);
