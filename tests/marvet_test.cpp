@@ -12,6 +12,7 @@
 #include "games/marvet/marvet_container.h"
 #include "games/marvet/marvet_hobbit.h"
 #include "games/marvet/marvet_pedestal.h"
+#include "games/marvet/marvet_pipe_ring.h"
 #include "games/marvet/marvet_scene.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
@@ -519,7 +520,13 @@ TEST_F(Marvet, TheTenthTurnChoosesItsEndingByState) {
          c.tsubo_ware = 1;
        },
        nullptr, true},
-      {"the ring", [](MarvetContainer& c) { c.paip_wakka = 1; }, nullptr, true},
+      {"the ring",
+       [](MarvetContainer& c) {
+         // As the ring's closing leaves it: formed, its first spin to come.
+         c.paip_wakka = 1;
+         dynamic_cast<yt::marvet::MarvetPipeRing&>(*c.scene()->find("t7.paip02")).shoki = 1;
+       },
+       nullptr, true},
       {"the normal finish", [](MarvetContainer&) {}, nullptr, true},
   };
   for (const Case& c : cases) {

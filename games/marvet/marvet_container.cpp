@@ -66,6 +66,11 @@ void MarvetContainer::finishGame() {
   if (Clip* tray = panel()) tray->gotoAndPlay("finish");
 }
 
+double MarvetContainer::levelNumber(int i) const {
+  const Value v = level(i);
+  return v == Value("MAX") ? cap(i) : v.toNumber();
+}
+
 MarvetScene* MarvetContainer::scene() const { return childAs<MarvetScene>("all"); }
 
 MarvetContainer* marvetGame(const Clip& self) { return frame::liveGame<MarvetContainer>(self); }

@@ -52,6 +52,11 @@ class MarvetContainer : public frame::GameContainer {
 
   MarvetScene* scene() const;
 
+  // Level i as a number for the scene's tests: a level that a final check
+  // has turned into "MAX" counts as its cap.
+  double levelNumber(int i) const;
+
+
  protected:
   void onEntry() override;
   void resetGameFlags() override;

@@ -184,13 +184,23 @@ const Timeline& MarvetScene::timeline() {
     item(tl, "MARVET_WATERFALL_FLOW", "taki01", 0, 0);
     item(tl, "MARVET_GOLD_FLOW", "gold", 0, 0);
     item(tl, "MARVET_BIG_WATERFALL", "ootaki", 0, 0);
-    for (const char* flow : {"hone", "paip4_5", "ball_rakka"}) item(tl, kStandInClass, flow, 0, 0);
-    for (int n = 1; n <= 11; ++n) item(tl, kStandInClass, "t" + std::to_string(n), 0, 0);
+    item(tl, kStandInClass, "hone", 0, 0);
+    item(tl, "MARVET_SPRING_PIPES", "paip4_5", 0, 0);
+    for (int n = 1; n <= 11; ++n) {
+      if (n == 4 || n == 7) continue;
+      item(tl, kStandInClass, "t" + std::to_string(n), 0, 0);
+    }
+    // The two trees that carry the pipe.
+    item(tl, kStandInNeckTreeClass, "t4", 180, art::kGroundY);
+    item(tl, kStandInNeckTreeClass, "t7", 250, art::kGroundY);
+    item(tl, "MARVET_BALL_FALL", "ball_rakka", 250, art::kGroundY);
+    item(tl, "MARVET_BALL_LANDING", "vorn", 0, 0);
     for (int n = 1; n <= 9; ++n) item(tl, kStandInClass, "s" + std::to_string(n), 0, 0);
     for (const char* tree : {"o1", "o2", "o6"}) item(tl, kStandInClass, tree, 0, 0);
     for (int n = 1; n <= 10; ++n) {
       if (n == 9) continue;
-      item(tl, n == 2 ? "MARVET_WATER_ITEM" : kStandInItemClass, "p" + std::to_string(n), 26 + (n - 1) * 47, 440);
+      const char* cls = n == 2 ? "MARVET_WATER_ITEM" : n == 3 ? "MARVET_BALL_ITEM" : n == 7 ? "MARVET_PIPE_ITEM" : kStandInItemClass;
+      item(tl, cls, "p" + std::to_string(n), 26 + (n - 1) * 47, 440);
     }
     item(tl, "MARVET_HOBBIT_ITEM", "p9", 0, 0);
     // The pedestals appear where the digger builds them.

@@ -72,8 +72,7 @@ class StandInItem : public frame::SceneItem {
 const std::vector<std::string>& flowLabels() {
   static const std::vector<std::string> labels = {
       "on",       "down",       "taki",           "hashi",           "hashi_2",
-      "hashi_3",  "fire_out", "rakka", "hashigo_go", "hobbit_paip_in1", "hobbit_paip_in2", "kick_wakka",
-      "non",      "flower_in", "kanbatsu"};
+      "hashi_3",  "fire_out", "rakka", "hashigo_go", "non",     "flower_in",       "kanbatsu"};
   return labels;
 }
 constexpr int kStretch = 6;
@@ -95,11 +94,6 @@ void handBack(Clip& self, const std::string& label) {
     g->hashi = 4;
   } else if (label == "rakka") {
     if (Clip* catcher = s->surface(0)) catcher->gotoAndPlay("catch");
-  } else if (label == "hobbit_paip_in1" || label == "hobbit_paip_in2") {
-    s->end();
-    s->prevFrame();
-  } else if (label == "kick_wakka") {
-    g->finishGame();
   }
 }
 
@@ -116,7 +110,7 @@ Timeline flowTimeline(bool withParts) {
     });
   }
   if (withParts) {
-    t.child("MARVET_STAND_IN_PART", "paip02", 1, frames).child("MARVET_STAND_IN_PART", "eda", 1, frames);
+    t.child("MARVET_STAND_IN_PART", "eda", 1, frames);
   }
   return t;
 }
@@ -136,6 +130,43 @@ class StandInPart : public Clip {
   static const Timeline& timeline() {
     static const Timeline t = flowTimeline(false);
     return t;
+  }
+};
+
+// ---- the trees that carry the pipe -------------------------------------------
+
+constexpr int kBallStart = 2;
+constexpr int kBallDown = 8;
+
+// t4 and t7 with the pipe pieces, the neck, the bare top and the neck's
+// ball; the kicked ball's way down them hands on to pipe 4 at once.
+class StandInNeckTree : public Clip {
+ public:
+  StandInNeckTree() : Clip(timeline()) { art::passTaps(*this); }
+  static const Timeline& timeline() {
+    static const Timeline t = Timeline()
+                                  .frames(kBallDown)
+                                  .label("ball_start", kBallStart)
+                                  .stops({1, kBallDown})
+                                  .child("MARVET_PIPE_1", "paip01", 1, kBallDown, Transform::at(0, -70))
+                                  .child("MARVET_PIPE_3", "paip03", 1, kBallDown, Transform::at(0, -70))
+                                  .child("MARVET_NECKLESS_TREE", "kubi_nashi", 1, kBallDown, Transform::at(0, -70))
+                                  .child("MARVET_NECK", "kubi", 1, kBallDown, Transform::at(14, -70))
+                                  .child("MARVET_NECK_BALL", "kubi_ball", 1, kBallDown, Transform::at(14, -70))
+                                  .child("MARVET_PIPE_RING", "paip02", 1, kBallDown, Transform::at(0, -70))
+                                  .at(1, &StandInNeckTree::onFirstFrame)
+                                  .at(kBallDown, &StandInNeckTree::onBallDown);
+    return t;
+  }
+
+ private:
+  void onFirstFrame() { frame::registerForStop(*this); }
+  void onBallDown() {
+    MarvetScene* s = marvetScene(*this);
+    if (!s || name() != "t7") return;
+    for (const char* ball : {"paip4_5.paip4.ball1", "paip4_5.paip4.ball2"}) {
+      if (Clip* b = s->find(ball)) b->gotoAndPlay("on");
+    }
   }
 };
 
@@ -184,6 +215,7 @@ class StandInPot : public Clip {
 RegisterClip<StandInItem> regItem(kStandInItemClass);
 RegisterClip<StandIn> regFlow(kStandInClass);
 RegisterClip<StandInPart> regPart("MARVET_STAND_IN_PART");
+RegisterClip<StandInNeckTree> regNeckTree(kStandInNeckTreeClass);
 RegisterClip<StandInInnerPot> regInner("MARVET_STAND_IN_INNER_POT");
 RegisterClip<StandInPot> regPot(kStandInPotClass);
 
