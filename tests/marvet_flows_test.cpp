@@ -3,50 +3,15 @@
 // the big waterfall, the drought that ends its turn from the source.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "app/app_root.h"
-#include "games/marvet/marvet_container.h"
-#include "games/marvet/marvet_scene.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/marvet_fixture.h"
 
 using namespace yt;
-using yt::marvet::MarvetContainer;
-using yt::marvet::MarvetScene;
 
 namespace {
 
-class MarvetFlows : public test::AppFixture {
+class MarvetFlows : public test::MarvetFixture {
  protected:
-  MarvetFlows() : AppFixture("yattsu_marvet_flows") {}
-
-  void SetUp() override {
-    AppFixture::SetUp();
-    tap("vorn.btn_marvet");
-    ASSERT_TRUE(tickUntil([&] { return at("vorn.all") != nullptr; }, 10));
-  }
-
-  MarvetContainer& g() { return *dynamic_cast<MarvetContainer*>(app::AppRoot::get()->vorn()); }
-  MarvetScene& s() { return *g().scene(); }
-  Clip& clip(const std::string& path) { return test::clipAt(path); }
-  std::string label(const std::string& path) { return labelOf(path); }
-  // Ticks one frame at a time until `path` shows `want`; the ticks it took.
-  int ticksUntilLabel(const std::string& path, const std::string& want, int within) {
-    for (int n = 1; n <= within; ++n) {
-      tick();
-      if (label(path) == want) return n;
-    }
-    return -1;
-  }
-  // Whether the clip handed the turn on: the order sequencer was played.
-  bool handedOn() { return clip("vorn.all.junban").isPlaying(); }
-  void sequencerWaits() { clip("vorn.all.junban").stop(); }
-  int count(const std::string& line) const {
-    int n = 0;
-    for (const std::string& l : events) n += l == line;
-    return n;
-  }
+  MarvetFlows() : MarvetFixture("yattsu_marvet_flows") {}
 };
 
 // The water item's entry sets the source flowing and ends the turn itself;

@@ -33,7 +33,7 @@ class MarvetPipeItem : public frame::SceneItem {
                                   .label("stay", kStay)
                                   .label("on", kOn)
                                   .label("owari", kOwari)
-                                  .stops({kStay, kOwari})
+                                  .stop(kStay)
                                   .at(1, &MarvetPipeItem::onItemStart)
                                   .at(kEntry, &MarvetPipeItem::onEntry)
                                   .at(kSecond, &MarvetPipeItem::onSecond)
