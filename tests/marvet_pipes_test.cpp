@@ -248,7 +248,8 @@ TEST_F(MarvetPipes, SecondCatchAfterOneKickFinishesTheGame) {
 
 // The ball down pipe 4 over the springs: a spring on no pedestal loses it
 // and finishes the game; a spring on its pedestal below its top level
-// swallows it; otherwise it bounces on into pipe 5 and out onto the floor.
+// swallows it, and the game ends there; otherwise it bounces on into pipe 5
+// and out onto the floor.
 TEST_F(MarvetPipes, KickedBallBouncesOverTheSpringsByTheirKind) {
   struct Case {
     const char* name;
@@ -260,7 +261,7 @@ TEST_F(MarvetPipes, KickedBallBouncesOverTheSpringsByTheirKind) {
   };
   const std::vector<Case> cases = {
       {"no pedestal", 2, Value(1), "no_spring", false, true},
-      {"weak spring", 1, Value(1), "non", false, false},
+      {"weak spring: it swallows the ball", 1, Value(1), "non", false, true},
       {"strong spring", 1, Value(2), "bane", true, false},
       {"strong spring, checked", 1, Value("MAX"), "bane", true, false},
       {"no spring", 0, Value(1), "bane", true, false},

@@ -725,7 +725,7 @@ TEST_F(Marvet, PedestalsRestAndTheThirdHandsTheGoldOn) {
     int bane_ok, hone;
     const char* goesOn;  // the clip that takes the gold's hand-over
   };
-  for (const Case& c : std::vector<Case>{{1, 2, "p8"}, {0, 2, "hone"}, {0, 0, "scene"}}) {
+  for (const Case& c : std::vector<Case>{{0, 2, "hone"}, {0, 0, "scene"}, {1, 2, "p8"}}) {
     SCOPED_TRACE(c.goesOn);
     g().bane_ok = c.bane_ok;
     g().hone = c.hone;

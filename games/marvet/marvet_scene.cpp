@@ -156,6 +156,17 @@ std::vector<std::string> run(const char* prefix, int from, int to) {
   return out;
 }
 
+// The scene item of panel n.
+const char* itemClass(int n) {
+  switch (n) {
+    case 2: return "MARVET_WATER_ITEM";
+    case 3: return "MARVET_BALL_ITEM";
+    case 7: return "MARVET_PIPE_ITEM";
+    case 8: return "MARVET_SPRING_ITEM";
+    default: return kStandInItemClass;
+  }
+}
+
 void item(Timeline& t, const char* cls, const std::string& name, double x, double y) {
   t.child(cls, name, 1, MarvetScene::kClearSubEnd, Transform::at(x, y));
 }
@@ -199,8 +210,7 @@ const Timeline& MarvetScene::timeline() {
     for (const char* tree : {"o1", "o2", "o6"}) item(tl, kStandInClass, tree, 0, 0);
     for (int n = 1; n <= 10; ++n) {
       if (n == 9) continue;
-      const char* cls = n == 2 ? "MARVET_WATER_ITEM" : n == 3 ? "MARVET_BALL_ITEM" : n == 7 ? "MARVET_PIPE_ITEM" : kStandInItemClass;
-      item(tl, cls, "p" + std::to_string(n), 26 + (n - 1) * 47, 440);
+      item(tl, itemClass(n), "p" + std::to_string(n), 26 + (n - 1) * 47, 440);
     }
     item(tl, "MARVET_HOBBIT_ITEM", "p9", 0, 0);
     // The pedestals appear where the digger builds them.

@@ -23,28 +23,26 @@ constexpr int kItemRest = 9;  // also "tsubo_ok": no code, so a replay from here
 constexpr int kItemStep = 10;
 
 // A scene item whose entry and every replay hand the turn on. The moves
-// other clips ask of it ("down" and "up" of the bowl, "kinoko" of the
-// spring) hand back to whoever waits on them and return it to its rest.
+// other clips ask of it ("down" and "up" of the bowl) hand back to whoever
+// waits on them and return it to its rest.
 class StandInItem : public frame::SceneItem {
  public:
   StandInItem() : SceneItem(timeline()) { art::passTaps(*this); }
   static const Timeline& timeline() {
     static const Timeline t = Timeline()
-                                  .frames(28)
+                                  .frames(22)
                                   .label("stay", kItemStay)
                                   .stop(kItemStay)
                                   .label("on", kItemOn)
                                   .label("tsubo_ok", kItemRest)
                                   .label("down", 11)
                                   .label("up", 17)
-                                  .label("kinoko", 23)
-                                  .child(kStandInClass, "vase", 1, 28)
+                                  .child(kStandInClass, "vase", 1, 22)
                                   .at(1, &StandInItem::onFirstFrame)
                                   .at(kItemEntryEnd, &StandInItem::handOnAndStop)
                                   .at(kItemStep, &StandInItem::handOnAndRest)
                                   .at(16, &StandInItem::onBowlMoved)
-                                  .at(22, &StandInItem::onBowlMoved)
-                                  .at(28, &StandInItem::onMushrooms);
+                                  .at(22, &StandInItem::onBowlMoved);
     return t;
   }
 
@@ -58,12 +56,6 @@ class StandInItem : public frame::SceneItem {
     if (!s) return;
     gotoAndStop(kItemRest);
     if (Clip* cong = s->surface(2)) cong->play();
-  }
-  void onMushrooms() {
-    MarvetScene* s = marvetScene(*this);
-    if (!s) return;
-    gotoAndStop(kItemRest);
-    s->play();
   }
 };
 
