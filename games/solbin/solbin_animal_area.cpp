@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kAreaFrames = 53;
 
-Transform inArea(double dx, double dy) { return Transform::at(look::kAnimalArea.x + dx, look::kAnimalArea.y + dy); }
 
 // One group of the chain: its first frame, its tiles and what its end does.
 struct TileGroup {
@@ -60,9 +59,9 @@ class SolbinAnimalArea : public Clip {
             if (solbinGame(c)) c.gotoAndPlay(flag(c, "eat_bokujou") ? "tree3_on" : "tree2_on");
           });
       // The pasture and the trees exist before the herd, on every frame.
-      tl.child("SOLBIN_PASTURE_GRASS", "bokujou", 1, kAreaFrames, inArea(0, 0))
-          .child("SOLBIN_SECOND_TREE", "ki2", 1, kAreaFrames, inArea(-116, -20))
-          .child("SOLBIN_BIRD_TREE", "ha2", 1, kAreaFrames, inArea(96, -12))
+      tl.child("SOLBIN_PASTURE_GRASS", "bokujou", 1, kAreaFrames, Transform::at(0, 0))
+          .child("SOLBIN_SECOND_TREE", "ki2", 1, kAreaFrames, Transform::at(-116, -20))
+          .child("SOLBIN_BIRD_TREE", "ha2", 1, kAreaFrames, Transform::at(96, -12))
           .child("SOLBIN_ANIMAL_HERD", "doubutsu", 1, kAreaFrames);
       for (const TileGroup& g : kGroups) {
         tl.label(g.loopLabel, g.first + 1)
@@ -87,7 +86,7 @@ class SolbinAnimalArea : public Clip {
 
  protected:
   void frameChanged() override {
-    const double x = look::kAnimalArea.x, y = look::kAnimalArea.y;
+    const double x = 0, y = 0;
     setShapes({Shape::roundRect({x - 150, y - 50, 300, 104}, 18, look::withAlpha(look::kEarth, 0.35), look::kEarth, 2)});
   }
 

@@ -25,16 +25,31 @@ namespace {
 
 constexpr int kHerdFrames = 585;
 
-// Where the animals stand at frame f of the herd, in the scene.
-Point herdSpot(int f) {
-  const Point area{look::kAnimalArea.x - 40, look::kAnimalArea.y};
-  const Point lake{372, 352}, back{140, 70}, tree{look::kAnimalArea.x + 96, look::kAnimalArea.y - 12}, away{540, 430};
-  auto walk = [&](Point to, int from, int until) { return yt::art::lerp(area, to, look::progress(f, from, until)); };
-  if (f >= 173 && f <= 313) return walk(lake, 173, 248);
-  if (f >= 314 && f <= 384) return walk(away, 314, 384);
-  if (f >= 385 && f <= 560) return walk(back, 385, 540);
-  if (f >= 561) return walk(tree, 561, 585);
-  return area;
+// Where the animals walk, in the scene's coordinates: found from the areas
+// themselves, wherever the scene places them.
+struct Landmarks {
+  Point area, lake, back, tree, away;
+};
+
+Point inScene(const Clip& scene, const Clip* c, Point offset) {
+  if (!c) return offset;
+  return scene.stageToLocal(c->localToStage(offset));
+}
+
+Landmarks landmarks(const Clip& scene) {
+  const Point area = inScene(scene, scene.find("doubutsu"), {-40, 0});
+  return {area, inScene(scene, scene.find("gake.mizu_umi"), {20, -4}), inScene(scene, scene.find("maze.kusa"), {110, 70}),
+          inScene(scene, scene.find("doubutsu.ha2"), {0, 8}), {area.x + 260, area.y}};
+}
+
+// Where the animals stand at frame f of the herd.
+Point herdSpot(int f, const Landmarks& m) {
+  auto walk = [&](Point to, int from, int until) { return yt::art::lerp(m.area, to, look::progress(f, from, until)); };
+  if (f >= 173 && f <= 313) return walk(m.lake, 173, 248);
+  if (f >= 314 && f <= 384) return walk(m.away, 314, 384);
+  if (f >= 385 && f <= 560) return walk(m.back, 385, 540);
+  if (f >= 561) return walk(m.tree, 561, 585);
+  return m.area;
 }
 
 class SolbinAnimalHerd : public Clip, public OffersFrameClock {
@@ -77,10 +92,10 @@ class SolbinAnimalHerd : public Clip, public OffersFrameClock {
       // The animals' level: stage 1, stage 2 (before "bunki", so a herd
       // that decides again does not rise again), the eating. The lake walk
       // carries the water's level.
-      tl.child("LEVELUP", "m6", 20, 20, Transform::at(herdSpot(20).x, herdSpot(20).y - 30))
-          .child("LEVELUP", "m6", 36, 36, Transform::at(herdSpot(36).x, herdSpot(36).y - 30))
-          .child("LEVELUP", "m6", 110, 110, Transform::at(herdSpot(110).x, herdSpot(110).y - 30))
-          .child("LEVELUP", "m3", 290, 290, Transform::at(herdSpot(290).x, herdSpot(290).y - 30));
+      tl.child("LEVELUP", "m6", 20, 20)
+          .child("LEVELUP", "m6", 36, 36)
+          .child("LEVELUP", "m6", 110, 110)
+          .child("LEVELUP", "m3", 290, 290);
 
       pokoOn(tl, "poko", {15, 53});
       pokoOn(tl, "bumo", {41});
@@ -151,7 +166,10 @@ class SolbinAnimalHerd : public Clip, public OffersFrameClock {
  protected:
   void frameChanged() override {
     const int f = currentFrame();
-    const Point p = herdSpot(f);
+    SolbinContainer* g = solbinGame(*this);
+    const Clip* scene = g ? g->all() : nullptr;
+    if (!scene) return;
+    const Point p = stageToLocal(scene->localToStage(herdSpot(f, landmarks(*scene))));
     const bool walking = (f >= 32 && f < 150) || f >= 173;
     const bool big = f >= 150 && f <= 172;
     place("kage", p, f > 1);
@@ -159,6 +177,7 @@ class SolbinAnimalHerd : public Clip, public OffersFrameClock {
     place("lvl3", p, big);
     place("lvl4", {p.x, p.y - 40}, true);
     place("ashioto", {p.x, p.y + 10}, true);
+    for (const char* marker : {"m3", "m6"}) place(marker, {p.x, p.y - 30}, true);
     std::vector<Shape> s;
     if (f >= 2 && f <= 31) {
       const double k = look::progress(f, 2, 20);

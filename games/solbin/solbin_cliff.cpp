@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kCliffFrames = 89;
 
-Transform onCliff(double dx, double dy) { return Transform::at(look::kCliff.x + dx, look::kCliff.y + dy); }
 
 // Where stone n (1 … 23) sits on the face: five to a row, the last row three.
 Point stoneSpot(int n) {
@@ -56,21 +55,21 @@ class SolbinCliff : public Clip {
       pokoOn(tl, "poko_s", {24, 33, 71, 74, 77});
       pokoOn(tl, "poko", {44, 48, 52, 56, 61, 67, 81});
       // The digger's level: once for the first dig, twice for the second.
-      tl.child("LEVELUP", "m4", 35, 35, onCliff(0, -60))
-          .child("LEVELUP", "m4", 60, 60, onCliff(0, -90))
-          .child("LEVELUP", "m4", 84, 84, onCliff(0, -90));
+      tl.child("LEVELUP", "m4", 35, 35, Transform::at(0, -60))
+          .child("LEVELUP", "m4", 60, 60, Transform::at(0, -90))
+          .child("LEVELUP", "m4", 84, 84, Transform::at(0, -90));
       // Stones and floors keep their state: each lives on every frame.
       for (int n = 1; n <= 23; ++n) {
         const Point p = stoneSpot(n);
-        tl.child("SOLBIN_CLIFF_STONE", "s" + std::to_string(n), 1, kCliffFrames, onCliff(p.x, p.y));
+        tl.child("SOLBIN_CLIFF_STONE", "s" + std::to_string(n), 1, kCliffFrames, Transform::at(p.x, p.y));
       }
-      tl.child("SOLBIN_CLIFF_HOLE", "ana", 1, kCliffFrames, onCliff(-20, 46))
-          .child("SOLBIN_LAWN_PIECE", "shiba1", 1, kCliffFrames, onCliff(-52, -22))
-          .child("SOLBIN_LAWN_PIECE", "shiba2", 1, kCliffFrames, onCliff(-52, -92))
-          .child("SOLBIN_WATER_FLOOR_3F", "gake3", 1, kCliffFrames, onCliff(0, -96))
-          .child("SOLBIN_WATER_FLOOR_2F", "gake2", 1, kCliffFrames, onCliff(0, -26))
-          .child("SOLBIN_WATER_FLOOR", "gake1", 1, kCliffFrames, onCliff(0, 44))
-          .child("SOLBIN_WATER_FLOOR_0F", "mizu_umi", 1, kCliffFrames, onCliff(-30, 150));
+      tl.child("SOLBIN_CLIFF_HOLE", "ana", 1, kCliffFrames, Transform::at(-20, 46))
+          .child("SOLBIN_LAWN_PIECE", "shiba1", 1, kCliffFrames, Transform::at(-52, -22))
+          .child("SOLBIN_LAWN_PIECE", "shiba2", 1, kCliffFrames, Transform::at(-52, -92))
+          .child("SOLBIN_WATER_FLOOR_3F", "gake3", 1, kCliffFrames, Transform::at(0, -96))
+          .child("SOLBIN_WATER_FLOOR_2F", "gake2", 1, kCliffFrames, Transform::at(0, -26))
+          .child("SOLBIN_WATER_FLOOR", "gake1", 1, kCliffFrames, Transform::at(0, 44))
+          .child("SOLBIN_WATER_FLOOR_0F", "mizu_umi", 1, kCliffFrames, Transform::at(-30, 150));
       return tl;
     }();
     return t;
@@ -79,7 +78,7 @@ class SolbinCliff : public Clip {
  protected:
   void frameChanged() override {
     const int f = currentFrame();
-    const double x = look::kCliff.x, y = look::kCliff.y;
+    const double x = 0, y = 0;
     std::vector<Shape> s{Shape::rect({x - 44, y - 134, 92, 264}, look::kRock, look::kInk, 2)};
     // The floors the digs have opened, as dark shelves behind the face.
     const double first = f >= 19 ? look::progress(f, 19, 39) : 0;

@@ -1,5 +1,5 @@
-// The look of the landscape's pond, cliff and animal area: one palette and
-// the places where the areas stand in the scene (480 × 480 above the tray).
+// The look of the landscape's pond, cliff and animal area: one palette.
+// Each area draws around its own origin; the scene places it.
 #pragma once
 
 #include "runtime/art.h"
@@ -24,10 +24,5 @@ constexpr Color kWood = rgb(0x9a6636);
 constexpr Color kGlint = rgb(0xeaf6ff);
 constexpr Color kAnimal = rgb(0xf1e3cf);
 constexpr Color kBird = rgb(0xf2b632);
-
-// Where each area's origin stands in the scene.
-constexpr Point kPond{236, 292};
-constexpr Point kCliff{420, 190};
-constexpr Point kAnimalArea{330, 420};
 
 }  // namespace yt::solbin::look

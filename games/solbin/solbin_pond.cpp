@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kPondFrames = 208;
 
-Transform inPond(double dx, double dy) { return Transform::at(look::kPond.x + dx, look::kPond.y + dy); }
 
 class SolbinPond : public Clip {
  public:
@@ -45,19 +44,19 @@ class SolbinPond : public Clip {
           .label("kyoukai_non_stay", 208)
           .stop(208);
       // Pieces that keep a state live over every frame of the pond.
-      tl.child("SOLBIN_RIVER_PICTURE_UNDUG", "kawa_mae", 1, 117, inPond(78, -4))
-          .child("SOLBIN_RIVER_PICTURE", "kawa", 118, 179, inPond(78, -4))
-          .child("SOLBIN_CHANNEL_PICTURE", "suiro_e", 143, 179, inPond(-58, -30))
-          .child("SOLBIN_POND_STAIRS", "kaidan", 1, kPondFrames, inPond(-10, 0))
-          .child("SOLBIN_ISLET_ENTRANCE", "kozima_iriguchi", 1, kPondFrames, inPond(22, -4))
-          .child("SOLBIN_GLASS_COVER", "glass_cover", 1, kPondFrames, inPond(0, 0))
-          .child("SOLBIN_GLASS_RIM", "glass_atsumi", 1, kPondFrames, inPond(0, 0));
+      tl.child("SOLBIN_RIVER_PICTURE_UNDUG", "kawa_mae", 1, 117, Transform::at(78, -4))
+          .child("SOLBIN_RIVER_PICTURE", "kawa", 118, 179, Transform::at(78, -4))
+          .child("SOLBIN_CHANNEL_PICTURE", "suiro_e", 143, 179, Transform::at(-58, -30))
+          .child("SOLBIN_POND_STAIRS", "kaidan", 1, kPondFrames, Transform::at(-10, 0))
+          .child("SOLBIN_ISLET_ENTRANCE", "kozima_iriguchi", 1, kPondFrames, Transform::at(22, -4))
+          .child("SOLBIN_GLASS_COVER", "glass_cover", 1, kPondFrames, Transform::at(0, 0))
+          .child("SOLBIN_GLASS_RIM", "glass_atsumi", 1, kPondFrames, Transform::at(0, 0));
       // The digger's level: once for the hole, once for each later stage.
-      tl.child("LEVELUP", "m4", 45, 45, inPond(0, -30))
-          .child("LEVELUP", "m4", 117, 117, inPond(40, -30))
-          .child("LEVELUP", "m4", 200, 200, inPond(0, -30));
+      tl.child("LEVELUP", "m4", 45, 45, Transform::at(0, -30))
+          .child("LEVELUP", "m4", 117, 117, Transform::at(40, -30))
+          .child("LEVELUP", "m4", 200, 200, Transform::at(0, -30));
       // The water's level, twice while it fills.
-      tl.child("LEVELUP", "m3", 150, 150, inPond(0, -30)).child("LEVELUP", "m3", 160, 160, inPond(0, -30));
+      tl.child("LEVELUP", "m3", 150, 150, Transform::at(0, -30)).child("LEVELUP", "m3", 160, 160, Transform::at(0, -30));
 
       pokoOn(tl, "poko", {9, 14, 18, 21, 24, 27, 29, 31, 33, 40, 42, 44});
       pokoOn(tl, "poko_s", {35, 36, 37, 38, 39});
@@ -93,7 +92,7 @@ class SolbinPond : public Clip {
     const double river = riverStretch ? look::progress(f, 89, 118) : 0;
     const double wide = f >= 180 && f <= 207 ? look::progress(f, 190, 207) : 0;
     const double water = f >= 143 && f <= 179 ? look::progress(f, 143, 179) : 0;
-    const double cx = look::kPond.x, cy = look::kPond.y;
+    const double cx = 0, cy = 0;
     std::vector<Shape> s;
     if (hole > 0) {
       const double w = 30 + 40 * hole + 14 * wide, h = 14 + 16 * hole + 6 * wide;
