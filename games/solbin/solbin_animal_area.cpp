@@ -32,7 +32,10 @@ constexpr TileGroup kGroups[] = {{18, "be", 6, 7}, {28, "be2", 11, 15}, {40, "be
 
 class SolbinAnimalArea : public Clip {
  public:
-  SolbinAnimalArea() : Clip(timeline()) { setMouseEnabled(false); }
+  SolbinAnimalArea() : Clip(timeline()) {
+    setMouseEnabled(false);
+    setShapes({Shape::roundRect({-150, -50, 300, 104}, 18, look::withAlpha(look::kEarth, 0.35), look::kEarth, 2)});
+  }
 
   unsigned kurikaeshi_org = 4;
   unsigned k_org = 0, k_max = 0, k = 0, kurikaeshi = 0, i = 0;
@@ -82,12 +85,6 @@ class SolbinAnimalArea : public Clip {
       return tl;
     }();
     return t;
-  }
-
- protected:
-  void frameChanged() override {
-    const double x = 0, y = 0;
-    setShapes({Shape::roundRect({x - 150, y - 50, 300, 104}, 18, look::withAlpha(look::kEarth, 0.35), look::kEarth, 2)});
   }
 
  private:

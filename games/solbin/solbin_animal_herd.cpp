@@ -304,9 +304,13 @@ void resumeHerdFromFence(Clip& herd) {
 
 namespace {
 
+// The herd's pictures: hidden until the herd shows them.
 class SolbinHerdPiece : public Clip {
  public:
-  explicit SolbinHerdPiece(const Timeline& t) : Clip(t) { setMouseEnabled(false); }
+  explicit SolbinHerdPiece(const Timeline& t) : Clip(t) {
+    setMouseEnabled(false);
+    setVisible(false);
+  }
 };
 
 // An eight-frame loop: the herd's frame clock and the walking bob.
@@ -455,7 +459,7 @@ class SolbinHerdTopStage : public SolbinHerdPiece {
 RegisterClip<SolbinHerdTopStage> regTop("SOLBIN_HERD_TOP_STAGE");
 
 struct HerdLid : SolbinHerdPiece {
-  HerdLid() : SolbinHerdPiece(timeline()) {}
+  HerdLid() : SolbinHerdPiece(timeline()) { setVisible(true); }
   static const Timeline& timeline() {
     static const Timeline t = Timeline().frames(2).label("stay", 1).stop(1).label("on", 2).stop(2);
     return t;

@@ -13,7 +13,10 @@ namespace {
 
 class SolbinBird : public Clip {
  public:
-  SolbinBird() : Clip(timeline()) { setMouseEnabled(false); }
+  SolbinBird() : Clip(timeline()) {
+    setMouseEnabled(false);
+    setVisible(false);
+  }
   static const Timeline& timeline() {
     static const Timeline t = [] {
       Timeline tl;

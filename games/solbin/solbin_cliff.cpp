@@ -29,7 +29,10 @@ Point stoneSpot(int n) {
 
 class SolbinCliff : public Clip {
  public:
-  SolbinCliff() : Clip(timeline()) { setMouseEnabled(false); }
+  SolbinCliff() : Clip(timeline()) {
+    setMouseEnabled(false);
+    draw();
+  }
 
   int s_max = 23;
   std::vector<int> s_array;  // stones still standing during the first dig
@@ -76,7 +79,10 @@ class SolbinCliff : public Clip {
   }
 
  protected:
-  void frameChanged() override {
+  void frameChanged() override { draw(); }
+
+ private:
+  void draw() {
     const int f = currentFrame();
     const double x = 0, y = 0;
     std::vector<Shape> s{Shape::rect({x - 44, y - 134, 92, 264}, look::kRock, look::kInk, 2)};
@@ -91,7 +97,6 @@ class SolbinCliff : public Clip {
     setShapes(s);
   }
 
- private:
   void onCreated() {
     s_max = 23;
     s_array.clear();

@@ -21,17 +21,29 @@ class SolbinScene : public frame::TurnScene {
       const char* const driverClasses[] = {"SOLBIN_ITEM_PATH",   "SOLBIN_ITEM_GRASS", "SOLBIN_ITEM_WATER",
                                            "SOLBIN_ITEM_DIGGER", "SOLBIN_ITEM_TOWER", "SOLBIN_ITEM_ANIMALS"};
       for (int i = 0; i < 6; ++i) tl.child(driverClasses[i], "p" + std::to_string(i + 1), 1, 2);
-      // The landscape's areas (placeholders that only hand the turn on).
-      const char* const areas[][2] = {
-          {"SOLBIN_AREA_MAZE", "maze"},         {"SOLBIN_POND", "ike"},
-          {"SOLBIN_CLIFF", "gake"},        {"SOLBIN_AREA", "tunnel"},
-          {"SOLBIN_AREA_TOWER_BASE", "yagura1"}, {"SOLBIN_AREA_WATCHTOWER", "tou"},
-          {"SOLBIN_AREA_TOWER_FRONT", "yagura_mae"}, {"SOLBIN_AREA_TREE_HOUSE", "tree_house"},
-          {"SOLBIN_ANIMAL_AREA", "doubutsu"},  {"SOLBIN_ANIMAL_HERD", "doubutsu2"},
-          {"SOLBIN_ANIMAL_HERD", "doubutsu3"},         {"SOLBIN_AREA", "michi_mae"},
-          {"SOLBIN_AREA", "ufo"},
+      // The landscape's areas, back to front (some still placeholders that
+      // only hand the turn on).
+      struct Area {
+        const char* cls;
+        const char* name;
+        double x, y;
       };
-      for (const auto& a : areas) tl.child(a[0], a[1], 1, 2);
+      const Area areas[] = {
+          {"SOLBIN_AREA_MAZE", "maze", 0, 0},
+          {"SOLBIN_POND", "ike", 240, 330},
+          {"SOLBIN_CLIFF", "gake", 420, 190},
+          {"SOLBIN_AREA", "tunnel", 0, 0},
+          {"SOLBIN_AREA_TOWER_BASE", "yagura1", 0, 0},
+          {"SOLBIN_AREA_WATCHTOWER", "tou", 0, 0},
+          {"SOLBIN_AREA_TOWER_FRONT", "yagura_mae", 200, 440},
+          {"SOLBIN_AREA_TREE_HOUSE", "tree_house", 0, 0},
+          {"SOLBIN_ANIMAL_AREA", "doubutsu", 300, 410},
+          {"SOLBIN_ANIMAL_HERD", "doubutsu2", 0, 0},
+          {"SOLBIN_ANIMAL_HERD", "doubutsu3", 0, 0},
+          {"SOLBIN_AREA", "michi_mae", 0, 0},
+          {"SOLBIN_AREA", "ufo", 0, 0},
+      };
+      for (const Area& a : areas) tl.child(a.cls, a.name, 1, 2, Transform::at(a.x, a.y));
       tl.child("SOLBIN_KIDS_LAYER", "kids", 1, 2);
       tl.at(1, &SolbinScene::onSceneStart);
       return tl;
