@@ -47,10 +47,11 @@ class KestrumDungeon : public Clip {
                                   .label("kaeru", kKaeru)
                                   .label("hikikaesu", kHikikaesu)
                                   .stops({216, kEnd})
-                                  .child("KESTRUM_DUNGEON_HALL", "last_danjon", 1, kEnd)
-                                  .child("KESTRUM_DUNGEON_WALL", "kabe", 1, kEnd)
-                                  .child("KESTRUM_DUNGEON_DOOR", "tobira", 1, kEnd, Transform::at(110, -10))
-                                  .child("KESTRUM_LAST_TREASURE", "takara2", 1, kEnd, Transform::at(150, 10))
+                                  .child("KESTRUM_DUNGEON_HALL", "last_danjon", 1, kEnd, Transform::at(0, 0))
+                                  .child("KESTRUM_DUNGEON_WALL", "kabe", 1, kEnd, Transform::at(0, 0))
+                                  .child("KESTRUM_DUNGEON_DOOR", "tobira", 1, kEnd, Transform::at(110, kInsideFloor - 20))
+                                  .child("KESTRUM_LAST_TREASURE", "takara2", 1, kEnd, Transform::at(160, kInsideFloor - 16))
+                                  .child("KESTRUM_INSIDE_FIGURE", "yuusha", 1, kEnd)
                                   .code(1, [](Clip& c) { arriveAt(c); })
                                   .at(47, &KestrumDungeon::onEntrance)
                                   .at(48, &KestrumDungeon::onEntranceChest)
@@ -81,11 +82,14 @@ class KestrumDungeon : public Clip {
   void frameChanged() override {
     const int f = currentFrame();
     double x;
-    if (f < kGouryuu) x = -150 + art::progress(f, 1, 46) * 70;
-    else if (f < kKaihukuSkip) x = -80 + art::progress(f, kGouryuu, 150) * 110;
-    else if (f < kKaeru) x = 30 + art::progress(f, kKaihukuSkip, 200) * 90;
-    else x = -art::progress(f, kKaeru, kEnd) * 170;
-    setShapes(heroFigure(x, 20));
+    if (f < kGouryuu) x = -190 + art::progress(f, 1, 46) * 60;
+    else if (f < kKaihukuSkip) x = -130 + art::progress(f, kGouryuu, 132) * 130;
+    else if (f < kKaeru) x = art::progress(f, kKaihukuSkip, 170) * 85 + art::progress(f, 172, 192) * 45;
+    else x = 60 - art::progress(f, kKaeru, kEnd) * 250;
+    // The entrance chest, open once the hero has taken what lies in it.
+    std::vector<Shape> s = chestShapes(f >= 48, -150, kInsideFloor - 8);
+    yt::art::add(s, heroFigure(x, kInsideFloor));
+    drawInsideFigure(*this, s);
   }
 
  private:
@@ -194,10 +198,10 @@ class KestrumDungeonWall : public Clip {
 
  protected:
   void frameChanged() override {
-    static const double wallAt[] = {-40, 60, 60, 190};
+    static const double wallAt[] = {-60, 100, 100, 186};
     const double x = wallAt[std::clamp(currentFrame(), 1, 4) - 1];
-    std::vector<Shape> s = {Shape::rect({x, -40, 12, 70}, art::mix(art::kStone, art::kInk, 0.3), art::kInk, 1.5)};
-    if (currentFrame() == 2) s.push_back(Shape::circle(x - 14, -30, 6, rgb(0x9be7ff), art::kInk, 1));
+    std::vector<Shape> s = {Shape::rect({x, kInsideFrame.y, 12, kInsideFloor - kInsideFrame.y}, art::mix(art::kStone, art::kInk, 0.3), art::kInk, 1.5)};
+    if (currentFrame() == 2) s.push_back(Shape::circle(x - 14, 0, 6, rgb(0x9be7ff), art::kInk, 1));
     setShapes(s);
   }
 
@@ -235,8 +239,11 @@ class KestrumDungeonHall : public Clip {
  public:
   KestrumDungeonHall() {
     setMouseEnabled(false);
-    setShapes({Shape::rect({-180, -60, 360, 90}, rgb(0x3a3a4c), art::kInk, 2), Shape::rect({-180, 20, 360, 10}, art::kStone),
-               Shape::ellipse({-10, 8, 40, 10}, art::withAlpha(rgb(0x7fd3ff), 0.8))});
+    const Rect r = kInsideFrame;
+    setShapes({Shape::rect(r, rgb(0x3a3a4c), art::kInk, 2),
+               Shape::rect({r.x, kInsideFloor, r.w, r.y + r.h - kInsideFloor}, art::kStone),
+               // the healing spring
+               Shape::ellipse({-20, kInsideFloor - 6, 50, 12}, art::withAlpha(rgb(0x7fd3ff), 0.85))});
   }
 };
 RegisterClip<KestrumDungeonHall> regHall("KESTRUM_DUNGEON_HALL");

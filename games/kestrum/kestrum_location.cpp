@@ -5,6 +5,7 @@
 
 #include "frame/stop_registry.h"
 #include "games/kestrum/kestrum_art.h"
+#include "runtime/library.h"
 #include "runtime/text_field.h"
 
 namespace yt::kestrum {
@@ -46,15 +47,28 @@ std::vector<Shape> heroFigure(double x, double y) {
           Shape::circle(x, y - 23, 6, rgb(0xf2c9a0), art::kInk, 1)};
 }
 
-std::vector<Shape> chestShapes(bool open) {
-  std::vector<Shape> s = {Shape::rect({-14, -8, 28, 16}, art::kWood, art::kInk, 1.5),
-                          Shape::rect({-14, -2, 28, 3}, art::kGold)};
+void drawInsideFigure(Clip& view, std::vector<Shape> shapes) {
+  if (Clip* figure = view.child("yuusha")) figure->setShapes(std::move(shapes));
+}
+
+namespace {
+class KestrumInsideFigure : public Clip {
+ public:
+  KestrumInsideFigure() { setMouseEnabled(false); }
+};
+RegisterClip<KestrumInsideFigure> regFigure("KESTRUM_INSIDE_FIGURE");
+}  // namespace
+
+std::vector<Shape> chestShapes(bool open, double x, double y) {
+  auto r = [&](double rx, double ry, double w, double h) { return Rect{x + rx, y + ry, w, h}; };
+  auto pt = [&](double px, double py) { return Point{x + px, y + py}; };
+  std::vector<Shape> s = {Shape::rect(r(-14, -8, 28, 16), art::kWood, art::kInk, 1.5), Shape::rect(r(-14, -2, 28, 3), art::kGold)};
   if (open) {
-    s.push_back(Shape::polygon({{-14, -8}, {-12, -20}, {14, -20}, {14, -8}}, art::mix(art::kWood, art::kInk, 0.25), art::kInk, 1.5));
-    s.push_back(Shape::rect({-11, -9, 22, 3}, art::kGold));
+    s.push_back(Shape::polygon({pt(-14, -8), pt(-12, -20), pt(14, -20), pt(14, -8)}, art::mix(art::kWood, art::kInk, 0.25), art::kInk, 1.5));
+    s.push_back(Shape::rect(r(-11, -9, 22, 3), art::kGold));
   } else {
-    s.push_back(Shape::roundRect({-15, -15, 30, 8}, 3, art::kWood, art::kInk, 1.5));
-    s.push_back(Shape::rect({-2, -9, 4, 5}, art::kGold, art::kInk, 1));
+    s.push_back(Shape::roundRect(r(-15, -15, 30, 8), 3, art::kWood, art::kInk, 1.5));
+    s.push_back(Shape::rect(r(-2, -9, 4, 5), art::kGold, art::kInk, 1));
   }
   return s;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/kestrum/kestrum_container.h"
+#include "runtime/geometry.h"
 #include "runtime/shape.h"
 #include "runtime/value.h"
 
@@ -37,10 +38,19 @@ bool isMax(const Value& level);
 // number, kept within 1 … `lastLevelFrame`.
 int levelFrame(const Value& level, int lastLevelFrame, int maxFrame, int ruinFrame);
 
+// The tower's inside and the last dungeon draw themselves as a view into
+// the building around their own origin (the hero places them mid-scene);
+// their floor is at y 70 of that view.
+constexpr Rect kInsideFrame{-200, -100, 400, 200};
+constexpr double kInsideFloor = 70;
+
 // The hero as the locations draw it walking through them, its feet at x, y.
 std::vector<Shape> heroFigure(double x, double y);
+// An inside view draws its walking hero into a child of the class
+// KESTRUM_INSIDE_FIGURE named `yuusha`, placed above its rooms.
+void drawInsideFigure(Clip& view, std::vector<Shape> shapes);
 
-// A treasure chest centred at 0, 0, its lid raised when `open`.
-std::vector<Shape> chestShapes(bool open);
+// A treasure chest centred at x, y, its lid raised when `open`.
+std::vector<Shape> chestShapes(bool open, double x = 0, double y = 0);
 
 }  // namespace yt::kestrum

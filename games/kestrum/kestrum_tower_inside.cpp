@@ -38,7 +38,8 @@ bool onTreasureFloor(const Clip& tower, const KestrumContainer& g) {
   return floor == g.get("m8") || floor == Value(kTopFloor);
 }
 
-std::vector<Shape> heroShapes(double x) { return heroFigure(x, 0); }
+// The hero on the floor of the inside view.
+std::vector<Shape> heroShapes(double x) { return heroFigure(x, kInsideFloor); }
 
 class KestrumTowerInside : public Clip {
  public:
@@ -53,12 +54,13 @@ class KestrumTowerInside : public Clip {
                                   .label("f2", kF2)
                                   .label("out", kOut)
                                   .stops({50, kF2, kEnd})
-                                  .child("KESTRUM_TOWER_FLOOR", "haikei", 1, kEnd)
-                                  .child("KESTRUM_ROAD_VISIBILITY", "t", 2, kEnd, Transform::at(0, 30))
-                                  .child("KESTRUM_TOWER_STAIRS", "kaidan", 2, kF2)
-                                  .child("KESTRUM_TOWER_CHEST", "takara", 3, kF2, Transform::at(0, 20))
-                                  .child("KESTRUM_TOWER_WALKER", "ppp", 2, kF2, Transform::at(0, 30))
-                                  .child("KESTRUM_TOWER_CURTAIN", "maku", 2, kF2)
+                                  .child("KESTRUM_TOWER_FLOOR", "haikei", 1, kEnd, Transform::at(0, 0))
+                                  .child("KESTRUM_ROAD_VISIBILITY", "t", 2, kEnd, Transform::at(0, kInsideFloor + 12))
+                                  .child("KESTRUM_TOWER_STAIRS", "kaidan", 2, kF2, Transform::at(0, kInsideFloor - 7))
+                                  .child("KESTRUM_TOWER_CHEST", "takara", 3, kF2, Transform::at(0, kInsideFloor - 8))
+                                  .child("KESTRUM_TOWER_WALKER", "ppp", 2, kF2)
+                                  .child("KESTRUM_INSIDE_FIGURE", "yuusha", 1, kEnd)
+                                  .child("KESTRUM_TOWER_CURTAIN", "maku", 2, kF2, Transform::at(0, 0))
                                   .code(1, [](Clip& c) { arriveAt(c); })
                                   .code(2, [](Clip& c) { c.set("fff", 1); })
                                   .at(7, &KestrumTowerInside::onChestOnFloorOne)
@@ -78,10 +80,10 @@ class KestrumTowerInside : public Clip {
   // floors above, the walker shows it.
   void frameChanged() override {
     const int f = currentFrame();
-    if (f >= 2 && f <= 34) setShapes(heroShapes(-100 + art::progress(f, 2, 34) * 100));
-    else if (f >= kGoF2 && f <= 50) setShapes(heroShapes(art::progress(f, kGoF2, 50) * 90));
-    else if (f >= kOut) setShapes(heroShapes(-art::progress(f, kOut, kEnd) * 140));
-    else setShapes({});
+    if (f >= 2 && f <= 34) drawInsideFigure(*this, heroShapes(-190 + art::progress(f, 2, 34) * 170));
+    else if (f >= kGoF2 && f <= 50) drawInsideFigure(*this, heroShapes(-20 + art::progress(f, kGoF2, 50) * 170));
+    else if (f >= kOut) drawInsideFigure(*this, heroShapes(-art::progress(f, kOut, kEnd) * 190));
+    else drawInsideFigure(*this, {});
   }
 
  private:
@@ -117,7 +119,7 @@ class KestrumTowerFloor : public Clip {
  public:
   KestrumTowerFloor() : Clip(timeline()) {
     setMouseChildren(false);
-    label_ = &art::addText(*this, "kai", 0, -70, 14, art::kWhite, 60);
+    label_ = &art::addText(*this, "kai", 0, kInsideFrame.y + 16, 14, art::kWhite, 60);
     frameChanged();
   }
   static const Timeline& timeline() {
@@ -128,8 +130,9 @@ class KestrumTowerFloor : public Clip {
  protected:
   void frameChanged() override {
     const double shade = 0.08 * currentFrame();
-    setShapes({Shape::rect({-120, -90, 240, 130}, art::mix(kTowerWall, art::kInk, 0.35 + shade), art::kInk, 2),
-               Shape::rect({-120, 30, 240, 10}, art::mix(art::kStone, art::kInk, shade))});
+    const Rect r = kInsideFrame;
+    setShapes({Shape::rect(r, art::mix(kTowerWall, art::kInk, 0.35 + shade), art::kInk, 2),
+               Shape::rect({r.x, kInsideFloor, r.w, r.y + r.h - kInsideFloor}, art::mix(art::kStone, art::kInk, shade))});
     if (label_) label_->setText(std::to_string(currentFrame()) + "F");
   }
 
@@ -169,8 +172,8 @@ class KestrumTowerStairs : public Clip {
  protected:
   void frameChanged() override {
     const bool flipped = currentFrame() == 3;
-    if (Clip* down = child("kudari")) down->setPosition(flipped ? 80 : -110, 2);
-    if (Clip* up = child("nobori")) up->setPosition(flipped ? -110 : 80, 2);
+    if (Clip* down = child("kudari")) down->setPosition(flipped ? 140 : -175, 0);
+    if (Clip* up = child("nobori")) up->setPosition(flipped ? -175 : 140, 0);
   }
 };
 RegisterClip<KestrumTowerStairs> regStairs("KESTRUM_TOWER_STAIRS");
@@ -279,8 +282,8 @@ class KestrumTowerWalker : public Clip {
       return;
     }
     double x = 0;
-    if (f < kLeft) x = -100 + art::progress(f, 2, 30) * 190;
-    else if (f < kToChest) x = 90 - art::progress(f, kLeft, 60) * 190;
+    if (f < kLeft) x = -150 + art::progress(f, 2, 30) * 300;
+    else if (f < kToChest) x = 150 - art::progress(f, kLeft, 60) * 300;
     else x = -40 * (1 - art::progress(f, kToChest, 75));
     setShapes(heroShapes(x));
   }
@@ -328,7 +331,7 @@ class KestrumTowerCurtain : public Clip {
       return;
     }
     const double k = f <= 6 ? art::progress(f, 2, 6) : 1 - art::progress(f, 6, 10);
-    setShapes({Shape::rect({-120, -90, 240, 130}, art::withAlpha(art::kInk, k))});
+    setShapes({Shape::rect(kInsideFrame, art::withAlpha(art::kInk, k))});
   }
 
  private:
