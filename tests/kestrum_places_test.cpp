@@ -444,6 +444,21 @@ TEST_F(KestrumPlaces, TheShelfShowsWhatIsLeftAfterThePurchase) {
   EXPECT_TRUE(at("vorn.all.mise.kp.kagi")->visible());
 }
 
+// A retry while the hero is in the shop: the old shop acts on nothing more.
+TEST_F(KestrumPlaces, ARetryInTheShopLeavesNothingBehind) {
+  setAll({{"coin_i", 30}, {"kougeki_i", 1}});
+  Clip* shop = place("KESTRUM_SHOP", "mise");
+  tick(20);
+  std::weak_ptr<Clip> old = shop->shared_from_this();
+  tap("vorn.footer.retry");
+  ASSERT_TRUE(tickUntil([&] { return labelOf("vorn.footer.retry") == "on"; }));
+  tick(400);
+  for (const std::string& line : seen()) EXPECT_NE(line, "se vorn.s_se pay");
+  EXPECT_EQ(get("coin_i"), Value(0));
+  EXPECT_EQ(get("kougeki_i"), Value(1));
+  EXPECT_TRUE(old.expired() || !old.lock()->onStage());
+}
+
 // --- the tower's inside ------------------------------------------------------
 
 TEST_F(KestrumPlaces, TheTowerLeadsToTheChestOnItsTopFloor) {
