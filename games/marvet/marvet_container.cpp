@@ -68,8 +68,15 @@ void MarvetContainer::finishGame() {
 
 double MarvetContainer::levelNumber(int i) const {
   const Value v = level(i);
-  return v == Value("MAX") ? cap(i) : v.toNumber();
+  return v.isText() ? cap(i) : v.toNumber();
 }
+
+void MarvetContainer::raiseLevel(int i) {
+  const Value v = level(i);
+  if (!v.isText()) setLevel(i, v.toNumber() + 1);
+}
+
+void MarvetContainer::lowerLevel(int i) { setLevel(i, levelNumber(i) - 1); }
 
 MarvetScene* MarvetContainer::scene() const { return childAs<MarvetScene>("all"); }
 

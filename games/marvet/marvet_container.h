@@ -52,10 +52,13 @@ class MarvetContainer : public frame::GameContainer {
 
   MarvetScene* scene() const;
 
-  // Level i as a number for the scene's tests: a level that a final check
-  // has turned into "MAX" counts as its cap.
+  // Levels as the scene's clips test and change them. An early ending's
+  // final check may turn a level into "MAX" while the turn plays on: such a
+  // level reads as its cap, stays "MAX" when raised and gives cap - 1 when
+  // lowered.
   double levelNumber(int i) const;
-
+  void raiseLevel(int i);
+  void lowerLevel(int i);
 
  protected:
   void onEntry() override;

@@ -159,6 +159,7 @@ std::vector<std::string> run(const char* prefix, int from, int to) {
 // The scene item of panel n.
 const char* itemClass(int n) {
   switch (n) {
+    case 1: return "MARVET_BONE_ITEM";
     case 2: return "MARVET_WATER_ITEM";
     case 3: return "MARVET_BALL_ITEM";
     case 7: return "MARVET_PIPE_ITEM";
@@ -195,8 +196,10 @@ const Timeline& MarvetScene::timeline() {
     item(tl, "MARVET_WATERFALL_FLOW", "taki01", 0, 0);
     item(tl, "MARVET_GOLD_FLOW", "gold", 0, 0);
     item(tl, "MARVET_BIG_WATERFALL", "ootaki", 0, 0);
-    item(tl, kStandInClass, "hone", 0, 0);
     item(tl, "MARVET_SPRING_PIPES", "paip4_5", 0, 0);
+    // The bone lies in the ground the digger's shaft reaches.
+    const Rect boneAt = art::blockBox("b11_4");
+    item(tl, "MARVET_BONE_HOLDER", "hone", boneAt.x + boneAt.w / 2, boneAt.y + boneAt.h / 2);
     for (int n = 1; n <= 11; ++n) {
       if (n == 4 || n == 7) continue;
       item(tl, kStandInClass, "t" + std::to_string(n), 0, 0);

@@ -63,8 +63,8 @@ class StandInItem : public frame::SceneItem {
 
 const std::vector<std::string>& flowLabels() {
   static const std::vector<std::string> labels = {
-      "on",       "down",       "taki",           "hashi",           "hashi_2",
-      "hashi_3",  "fire_out", "rakka", "hashigo_go", "non",     "flower_in",       "kanbatsu"};
+      "on",       "hashi",    "hashi_2", "hashi_3", "fire_out", "rakka",
+      "hashigo_go", "non",    "flower_in", "kanbatsu"};
   return labels;
 }
 constexpr int kStretch = 6;
@@ -75,9 +75,7 @@ void handBack(Clip& self, const std::string& label) {
   MarvetContainer* g = marvetGame(self);
   MarvetScene* s = g ? g->scene() : nullptr;
   if (!s) return;
-  if (label == "taki") {
-    s->play();
-  } else if (label.rfind("hashi", 0) == 0 && label != "hashigo_go") {
+  if (label.rfind("hashi", 0) == 0 && label != "hashigo_go") {
     g->hashi = label == "hashi" ? 1 : label == "hashi_2" ? 2 : 3;
     Clip* flowerEvent = s->surface(3);
     const bool flowerWaits = g->flower == 1 && g->vase == 1 && g->tsubo_flower == 0;

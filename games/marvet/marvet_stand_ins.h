@@ -1,6 +1,6 @@
 // Stand-ins for the scene's items and flows that the game does not have yet
-// (the bone, bowl, seed, vase and fire items, the bone holder, the
-// trees). Each takes its step and hands the turn, or the event that waits
+// (the bowl, seed, vase and fire items, the trees). Each takes its step and
+// hands the turn, or the event that waits
 // on it, on at once, so every turn ends and a game runs through its ten
 // turns.
 #pragma once
