@@ -4,7 +4,6 @@
 
 #include "games/marvet/marvet_container.h"
 #include "games/marvet/marvet_scene.h"
-#include "games/marvet/marvet_stand_ins.h"
 
 namespace yt::marvet {
 
@@ -74,7 +73,7 @@ void onHole(Clip& installer) {
 
 void addInstallation(Timeline& t, const InstallationFrames& f, int last, Transform potAt) {
   t.label("flower_ok", f.flowerOk)
-      .child(kStandInPotClass, "tsubo", f.show, last, potAt)
+      .child("MARVET_SURFACE_POT", "tsubo", f.show, last, potAt)
       .child("LEVELUP", "m6", f.show, f.show, potAt)
       .child("LEVELUP", "m9", f.hole, f.hole, potAt)
       .code(f.hide, onHide)

@@ -162,8 +162,11 @@ const char* itemClass(int n) {
     case 1: return "MARVET_BONE_ITEM";
     case 2: return "MARVET_WATER_ITEM";
     case 3: return "MARVET_BALL_ITEM";
+    case 4: return "MARVET_BOWL_ITEM";
+    case 6: return "MARVET_VASE_ITEM";
     case 7: return "MARVET_PIPE_ITEM";
     case 8: return "MARVET_SPRING_ITEM";
+    case 10: return "MARVET_FIRE_ITEM";
     default: return kStandInItemClass;
   }
 }

@@ -19,30 +19,21 @@ namespace {
 constexpr int kItemStay = 2;
 constexpr int kItemOn = 3;
 constexpr int kItemEntryEnd = 8;
-constexpr int kItemRest = 9;  // also "tsubo_ok": no code, so a replay from here hands on at 10
 constexpr int kItemStep = 10;
 
-// A scene item whose entry and every replay hand the turn on. The moves
-// other clips ask of it ("down" and "up" of the bowl) hand back to whoever
-// waits on them and return it to its rest.
+// A scene item whose entry and every replay hand the turn on.
 class StandInItem : public frame::SceneItem {
  public:
   StandInItem() : SceneItem(timeline()) { art::passTaps(*this); }
   static const Timeline& timeline() {
     static const Timeline t = Timeline()
-                                  .frames(22)
+                                  .frames(kItemStep)
                                   .label("stay", kItemStay)
                                   .stop(kItemStay)
                                   .label("on", kItemOn)
-                                  .label("tsubo_ok", kItemRest)
-                                  .label("down", 11)
-                                  .label("up", 17)
-                                  .child(kStandInClass, "vase", 1, 22)
                                   .at(1, &StandInItem::onFirstFrame)
                                   .at(kItemEntryEnd, &StandInItem::handOnAndStop)
-                                  .at(kItemStep, &StandInItem::handOnAndRest)
-                                  .at(16, &StandInItem::onBowlMoved)
-                                  .at(22, &StandInItem::onBowlMoved);
+                                  .at(kItemStep, &StandInItem::handOnAndRest);
     return t;
   }
 
@@ -51,12 +42,6 @@ class StandInItem : public frame::SceneItem {
     if (name().size() > 1) setShapes(art::itemIcon(std::stoi(name().substr(1)), 0, 0, 16));
     onItemStart();
   }
-  void onBowlMoved() {
-    MarvetScene* s = marvetScene(*this);
-    if (!s) return;
-    gotoAndStop(kItemRest);
-    if (Clip* cong = s->surface(2)) cong->play();
-  }
 };
 
 // ---- flows, trees and pipes --------------------------------------------------
@@ -64,7 +49,7 @@ class StandInItem : public frame::SceneItem {
 const std::vector<std::string>& flowLabels() {
   static const std::vector<std::string> labels = {
       "on",       "hashi",    "hashi_2", "hashi_3", "fire_out", "rakka",
-      "hashigo_go", "non",    "flower_in", "kanbatsu"};
+      "hashigo_go", "non",    "kanbatsu"};
   return labels;
 }
 constexpr int kStretch = 6;
@@ -160,54 +145,10 @@ class StandInNeckTree : public Clip {
   }
 };
 
-// ---- the surface pot ---------------------------------------------------------
-
-// The inner pot `tsubo.tsubo`, holding its steam `yuge`.
-class StandInInnerPot : public Clip {
- public:
-  StandInInnerPot() : Clip(timeline()) { art::passTaps(*this); }
-  static const Timeline& timeline() {
-    static const Timeline t = Timeline().stop(1).child("MARVET_STAND_IN_PART", "yuge", 1, 1);
-    return t;
-  }
-};
-
-// The pot over the fire: hidden until installed; "haretsu" bursts it and
-// plays the installation on when done.
-class StandInPot : public Clip {
- public:
-  StandInPot() : Clip(timeline()) {
-    art::passTaps(*this);
-    setShapes({Shape::ellipse({-12, -20, 24, 20}, art::itemColour(6), art::kInk, 1.2)});
-  }
-  static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(24)
-                                  .stops({1, 2, 24})
-                                  .label("stay", 2)
-                                  .label("haretsu", 3)
-                                  .child("MARVET_STAND_IN_INNER_POT", "tsubo", 1, 24)
-                                  .at(1, &StandInPot::onFirstFrame)
-                                  .at(24, &StandInPot::onBurst);
-    return t;
-  }
-
- private:
-  void onFirstFrame() {
-    MarvetContainer* g = marvetGame(*this);
-    if (g && g->tsubo_sechi != 1) setVisible(false);
-  }
-  void onBurst() {
-    if (marvetGame(*this) && parent()) parent()->play();
-  }
-};
-
 RegisterClip<StandInItem> regItem(kStandInItemClass);
 RegisterClip<StandIn> regFlow(kStandInClass);
 RegisterClip<StandInPart> regPart("MARVET_STAND_IN_PART");
 RegisterClip<StandInNeckTree> regNeckTree(kStandInNeckTreeClass);
-RegisterClip<StandInInnerPot> regInner("MARVET_STAND_IN_INNER_POT");
-RegisterClip<StandInPot> regPot(kStandInPotClass);
 
 }  // namespace
 

@@ -1,8 +1,7 @@
-// Stand-ins for the scene's items and flows that the game does not have yet
-// (the bowl, seed, vase and fire items, the trees). Each takes its step and
-// hands the turn, or the event that waits
-// on it, on at once, so every turn ends and a game runs through its ten
-// turns.
+// Stand-ins for the scene's items and clips that the game does not have yet
+// (the seed item, the trees). Each takes its step and hands the turn, or the
+// event that waits on it, on at once, so every turn ends and a game runs
+// through its ten turns.
 #pragma once
 
 namespace yt::marvet {
@@ -14,7 +13,5 @@ inline constexpr const char* kStandInClass = "MARVET_STAND_IN";
 // The trees t4 and t7 that carry the pipe pieces, the neck and the bare
 // top; "ball_start" sends the kicked ball on to pipe 4.
 inline constexpr const char* kStandInNeckTreeClass = "MARVET_STAND_IN_NECK_TREE";
-// The surface pot `tsubo`, holding its inner pot `tsubo` with its steam.
-inline constexpr const char* kStandInPotClass = "MARVET_STAND_IN_POT";
 
 }  // namespace yt::marvet
