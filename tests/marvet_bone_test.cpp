@@ -145,6 +145,9 @@ TEST_F(MarvetBone, TheMonsterWaitsForItsThrowThenItsLimbsDecideTheLevel) {
       {"limbs dug out, level already MAX: it stays MAX", 1, Value("MAX"), 77, Value("MAX"), 1},
       {"no limbs: the bone's level is lost", 0, Value(4), 107, Value(0), 0},
   };
+  // Besides, the neck at tree t7 takes the monster's ball: the ball's level
+  // and the scene-event count rise once more.
+  const int kCatch = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     g().gotoAndPlay("retry");
@@ -160,7 +163,8 @@ TEST_F(MarvetBone, TheMonsterWaitsForItsThrowThenItsLimbsDecideTheLevel) {
     ASSERT_TRUE(tickUntil([&] { return !creature().isPlaying() && creature().currentFrame() > 68; }, 100));
     EXPECT_EQ(creature().currentFrame(), c.restsAt);
     EXPECT_TRUE(g().level(1).same(c.m1After)) << g().level(1).toText();
-    EXPECT_EQ(g().max_i, maxI + c.maxIAdded);
+    EXPECT_EQ(g().max_i, maxI + c.maxIAdded + kCatch);
+    EXPECT_TRUE(g().level(3) == Value(2));
     EXPECT_EQ(clip("vorn.all.hone.p1.teashi").currentFrame() > 1, c.teashi_ok == 1);
   }
 }

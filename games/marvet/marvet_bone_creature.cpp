@@ -68,6 +68,7 @@ class MarvetBoneCreature : public Clip {
                                   .child("MARVET_BALL_THROW", "throw", kNiku, kFormRests)
                                   .child("MARVET_BALL_THROW", "throw", kKaiju, kMonsterWaits)
                                   .child("MARVET_TURTLE_HEAD", "kame_head", kNiku, kFormRests, Transform::at(16, -4))
+                                  .child("MARVET_NECK", "kubi", kKaiju, kLast, Transform::at(0, -22))
                                   .child("MARVET_CREATURE_LIMBS", "teashi", kKaiju, kLast)
                                   .at(1, &MarvetBoneCreature::onFirstFrame)
                                   .at(kStep1End, &MarvetBoneCreature::onStepDone)
