@@ -89,7 +89,7 @@ TEST_F(MarvetSpring, MushroomsRiseThenTheBoneOrTheDiggerGoesOn) {
     EXPECT_EQ(item().currentFrame(), 39);
     EXPECT_EQ(g().level(8), Value(2));
     EXPECT_EQ(g().max_i, 1);
-    EXPECT_EQ(label("vorn.all.hone"), hone > 0 ? "taki" : "");
+    EXPECT_EQ(label("vorn.all.hone"), hone > 0 ? "taki" : "stay");
     if (hone == 0) {
       EXPECT_TRUE(s().isPlaying());
     }
