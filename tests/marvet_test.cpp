@@ -599,7 +599,7 @@ TEST_F(Marvet, TheSurfaceEvents) {
   // carry the bridge sends chijo03 to "flower_stop".
   g().hashi_ok = 2;
   clip("vorn.all.chijo02").gotoAndPlay("go");
-  tick(30);
+  tick(60);  // the crossing, then the two spans
   EXPECT_EQ(label("vorn.all.chijo02"), "go");
   EXPECT_EQ(clip("vorn.all.chijo02").currentFrame(), 22);
   EXPECT_EQ(g().hashi, 2);

@@ -12,7 +12,6 @@
 #include "games/marvet/marvet_hobbit.h"
 #include "games/marvet/marvet_params.h"
 #include "games/marvet/marvet_pedestal.h"
-#include "games/marvet/marvet_stand_ins.h"
 #include "runtime/library.h"
 
 namespace yt::marvet {
@@ -163,11 +162,12 @@ const char* itemClass(int n) {
     case 2: return "MARVET_WATER_ITEM";
     case 3: return "MARVET_BALL_ITEM";
     case 4: return "MARVET_BOWL_ITEM";
+    case 5: return "MARVET_SEED_ITEM";
     case 6: return "MARVET_VASE_ITEM";
     case 7: return "MARVET_PIPE_ITEM";
     case 8: return "MARVET_SPRING_ITEM";
-    case 10: return "MARVET_FIRE_ITEM";
-    default: return kStandInItemClass;
+    case 9: return "MARVET_HOBBIT_ITEM";
+    default: return "MARVET_FIRE_ITEM";  // p10
   }
 }
 
@@ -203,22 +203,27 @@ const Timeline& MarvetScene::timeline() {
     // The bone lies in the ground the digger's shaft reaches.
     const Rect boneAt = art::blockBox("b11_4");
     item(tl, "MARVET_BONE_HOLDER", "hone", boneAt.x + boneAt.w / 2, boneAt.y + boneAt.h / 2);
+    // The plants of the seed's three rows along the surface; t4 and t7
+    // carry the pipe, t8 the fruit, o1 the bridge, s6 the flower.
+    const double tallAt[] = {30, 70, 110, 180, 215, 145, 250, 290, 330, 370, 410};
     for (int n = 1; n <= 11; ++n) {
-      if (n == 4 || n == 7) continue;
-      item(tl, kStandInClass, "t" + std::to_string(n), 0, 0);
+      const char* cls = n == 4 || n == 7 ? "MARVET_NECK_TREE" : n == 8 ? "MARVET_BRANCH_TREE" : "MARVET_TREE";
+      item(tl, cls, "t" + std::to_string(n), tallAt[n - 1], art::kGroundY);
     }
-    // The two trees that carry the pipe.
-    item(tl, kStandInNeckTreeClass, "t4", 180, art::kGroundY);
-    item(tl, kStandInNeckTreeClass, "t7", 250, art::kGroundY);
     item(tl, "MARVET_BALL_FALL", "ball_rakka", 250, art::kGroundY);
     item(tl, "MARVET_BALL_LANDING", "vorn", 0, 0);
-    for (int n = 1; n <= 9; ++n) item(tl, kStandInClass, "s" + std::to_string(n), 0, 0);
-    for (const char* tree : {"o1", "o2", "o6"}) item(tl, kStandInClass, tree, 0, 0);
-    for (int n = 1; n <= 10; ++n) {
-      if (n == 9) continue;
-      item(tl, itemClass(n), "p" + std::to_string(n), 26 + (n - 1) * 47, 440);
+    for (int n = 1; n <= 9; ++n) {
+      item(tl, n == 6 ? "MARVET_FLOWER_PLANT" : "MARVET_SMALL_PLANT", "s" + std::to_string(n), 50 + (n - 1) * 48,
+           art::kGroundY);
     }
-    item(tl, "MARVET_HOBBIT_ITEM", "p9", 0, 0);
+    item(tl, "MARVET_BRIDGE_TREE", "o1", 300, art::kGroundY);
+    item(tl, "MARVET_BUSH", "o2", 352, art::kGroundY);
+    item(tl, "MARVET_BUSH", "o6", 440, art::kGroundY);
+    // The items in a row near the bottom; p9, the digger's, has no picture.
+    for (int n = 1; n <= 10; ++n) {
+      const bool digger = n == 9;
+      item(tl, itemClass(n), "p" + std::to_string(n), digger ? 0 : 26 + (n - 1) * 47, digger ? 0 : 440);
+    }
     // The pedestals appear where the digger builds them.
     tl.child("MARVET_PEDESTAL", "daiza01", 806, last, Transform::at(150, 300));
     tl.child("MARVET_PEDESTAL", "daiza02", 813, last, Transform::at(190, 318));
