@@ -41,7 +41,7 @@ class SolbinScene : public frame::TurnScene {
           {"SOLBIN_ANIMAL_HERD", "doubutsu2", 0, 0},
           {"SOLBIN_ANIMAL_HERD", "doubutsu3", 0, 0},
           {"SOLBIN_AREA", "michi_mae", 0, 0},
-          {"SOLBIN_AREA", "ufo", 0, 0},
+          {"SOLBIN_UFO", "ufo", 330, 34},
       };
       for (const Area& a : areas) tl.child(a.cls, a.name, 1, 2, Transform::at(a.x, a.y));
       tl.child("SOLBIN_KIDS_LAYER", "kids", 1, 2);
