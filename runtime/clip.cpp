@@ -269,6 +269,7 @@ void Clip::setTransform(const Transform& t) {
   x_ = t.x, y_ = t.y, sx_ = t.scaleX, sy_ = t.scaleY, rot_ = t.rotation, alpha_ = t.alpha;
 }
 void Clip::setColorTransform(const ColorTransform& c) {
+  if (c == color_) return;
   willChange();
   color_ = c;
 }

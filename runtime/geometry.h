@@ -97,6 +97,7 @@ struct ColorTransform {
     return rMul == 1 && gMul == 1 && bMul == 1 && aMul == 1 && rOff == 0 && gOff == 0 &&
            bOff == 0 && aOff == 0;
   }
+  bool operator==(const ColorTransform&) const = default;
   // this applied after `inner`
   ColorTransform operator*(const ColorTransform& in) const {
     return {rMul * in.rMul,          gMul * in.gMul,          bMul * in.bMul,

@@ -72,6 +72,13 @@ TEST_F(Damage, FarApartChangesStaySeparateAndSettersWithTheSameValueDamageNothin
   a->setAlpha(0.5);
   a->setPosition(20, 20);
   EXPECT_TRUE(damage::take().empty());
+
+  ColorTransform dark;
+  dark.rMul = dark.gMul = dark.bMul = 0.5;
+  a->setColorTransform(dark);
+  EXPECT_TRUE(contains(damage::take(), {30, 30}));
+  a->setColorTransform(dark);
+  EXPECT_TRUE(damage::take().empty());
 }
 
 TEST_F(Damage, RemovingAddingAndNewRootsAreDamage) {
