@@ -19,6 +19,10 @@ Point itemSpot(int n) {
   return n >= 1 && n <= 8 ? spots[n - 1] : Point{0, 0};
 }
 
+Point heroHeartSpot(int n) { return {16.0 + (n - 1) * 19, 46}; }
+
+Point enemyHeartSpot(int n) { return {312.0 + ((n - 1) % 8) * 19, 46.0 + ((n - 1) / 8) * 17}; }
+
 std::vector<Shape> box(double w, double h, Color fill) {
   return {Shape::roundRect({-w / 2, -h / 2, w, h}, 6, fill, kInk, 1.5)};
 }

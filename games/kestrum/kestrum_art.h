@@ -40,6 +40,11 @@ Color itemColour(int n);
 // Where item n's badge stands in the scene.
 Point itemSpot(int n);
 
+// Where the hearts of a fight stand: the hero's (1 … 6) and the enemy's
+// (1 … 16, the boss's extra hearts 13 … 16 among them).
+Point heroHeartSpot(int n);
+Point enemyHeartSpot(int n);
+
 // A labelled box centred at 0, 0.
 std::vector<Shape> box(double w, double h, Color fill);
 

@@ -1,12 +1,15 @@
 // KESTRUM_BOSS (`all.boss.boss`): the boss's turn at the end of every turn.
 // Turns 1 to 4 stomp (the trench deepens) until sea water stands in the
 // trench, then wait; turns 5 to 7 summon a monster each; turn 8 idles.
-// Every turn calls the scene's end_F exactly once.
+// Every turn calls the scene's end_F exactly once. In the adventure it
+// appears for the boss war ("war"), strikes the hero and dies.
 #include "frame/stop_registry.h"
 #include "frame/turn_scene.h"
 #include "games/kestrum/kestrum_art.h"
 #include "games/kestrum/kestrum_container.h"
 #include "runtime/library.h"
+#include "runtime/random.h"
+#include "runtime/stage.h"
 
 namespace yt::kestrum {
 
@@ -14,6 +17,10 @@ namespace {
 
 constexpr int kTaiki = 50;
 constexpr int kZako = 60;
+// The adventure: the boss's final appearance, its strikes in the boss war
+// (with fire on a random one) and its death.
+constexpr int kWar = 90, kStrike = 136, kFire = 160, kDie = 188, kStrikeRed = 215, kFireRed = 250;
+constexpr int kFrames = 275;
 
 class KestrumBoss : public Clip {
  public:
@@ -22,14 +29,23 @@ class KestrumBoss : public Clip {
   }
   static const Timeline& timeline() {
     static const Timeline t = Timeline()
-                                  .frames(84)
+                                  .frames(kFrames)
                                   .label("be", 1)
                                   .stop(1)
                                   .label("taiki", kTaiki)
                                   .label("zako", kZako)
                                   .stops({79, 84})
-                                  .child("KESTRUM_SLIME", "boss", 1, 84)
-                                  .child("KESTRUM_SHAKE", "zishin", 1, 84)
+                                  .label("war", kWar)
+                                  .label("kougeki_boss", kStrike)
+                                  .label("go_fire", kFire)
+                                  .label("die", kDie)
+                                  .label("kougeki_boss_red", kStrikeRed)
+                                  .label("go_fire_red", kFireRed)
+                                  .stops({113, 133, 155, 185, 211, 245, 275})
+                                  .child("KESTRUM_SLIME", "boss", 1, kFrames)
+                                  .child("KESTRUM_SHAKE", "zishin", 1, kFrames)
+                                  .child("KESTRUM_FIRE", "fire", kFire, 185, Transform::at(-60, -10))
+                                  .child("KESTRUM_FIRE", "fire", kFireRed, kFrames, Transform::at(-60, -10))
                                   .at(1, &KestrumBoss::onRest)
                                   .at(2, &KestrumBoss::onTurnStart)
                                   .at(15, &KestrumBoss::onStomp)
@@ -37,7 +53,25 @@ class KestrumBoss : public Clip {
                                   .at(59, &KestrumBoss::onWaitDone)
                                   .at(79, &KestrumBoss::onSummon)
                                   .at(83, &KestrumBoss::onSummonDone)
-                                  .at(84, &KestrumBoss::onIdle);
+                                  .at(84, &KestrumBoss::onIdle)
+                                  .at(111, &KestrumBoss::onAppears)
+                                  .code(113, [](Clip& c) { playHero(c); })
+                                  .code(133, [](Clip& c) { playHero(c); })
+                                  .code(141, [](Clip& c) { maybeFire(c, 4, "go_fire"); })
+                                  .code(150, [](Clip& c) { strikeLands(c); })
+                                  .code(184, [](Clip& c) { strikeLands(c); })
+                                  .code(185, [](Clip& c) { fireOut(c); })
+                                  .code(194, [](Clip& c) {
+                                    if (kestrumGame(c)) stage().stopAllSounds();
+                                  })
+                                  .code(195, [](Clip& c) {
+                                    if (KestrumContainer* g = kestrumGame(c)) g->se_F("die2");
+                                  })
+                                  .code(211, [](Clip& c) { playHero(c); })
+                                  .code(231, [](Clip& c) { maybeFire(c, 2, "go_fire_red"); })
+                                  .code(240, [](Clip& c) { strikeLands(c); })
+                                  .code(274, [](Clip& c) { strikeLands(c); })
+                                  .code(275, [](Clip& c) { fireOut(c); });
     return t;
   }
 
@@ -58,6 +92,29 @@ class KestrumBoss : public Clip {
 
  private:
   KestrumContainer* game() const { return kestrumGame(*this); }
+  static void playHero(Clip& c) {
+    KestrumContainer* g = kestrumGame(c);
+    if (Clip* hero = g ? sceneClip(*g, "player") : nullptr) hero->play();
+  }
+  static void strikeLands(Clip& c) {
+    KestrumContainer* g = kestrumGame(c);
+    if (Clip* engine = g ? sceneClip(*g, "player.sentou") : nullptr) engine->gotoAndPlay("enemy");
+  }
+  // One strike in `odds` breathes fire.
+  static void maybeFire(Clip& c, int odds, const char* label) {
+    if (!kestrumGame(c)) return;
+    if (static_cast<int>(random01() * odds) == 0) c.gotoAndPlay(label);
+  }
+  static void fireOut(Clip& c) {
+    if (Clip* fire = kestrumGame(c) ? c.child("fire") : nullptr) fire->gotoAndPlay("finish");
+  }
+  void onAppears() {
+    KestrumContainer* g = game();
+    if (!g) return;
+    g->se_F("doshin");
+    g->bgm_F("last");
+    if (Clip* shake = child("zishin")) shake->gotoAndPlay("on");
+  }
   void endTurn(KestrumContainer& g) {
     if (auto* scene = g.all()) scene->end_F();
   }

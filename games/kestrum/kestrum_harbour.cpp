@@ -87,6 +87,9 @@ class KestrumHarbourShip : public Clip {
                                   .stops({1, 11, 22})
                                   .child("LEVELUP", "m3", 6, 6)
                                   .child("LEVELUP", "m3", 16, 16)
+                                  // The voyage of the adventure: by raft, then by sailing ship.
+                                  .child("KESTRUM_RAFT_VOYAGE", "ship", 11, 21)
+                                  .child("KESTRUM_VOYAGE", "ship", 22, 22)
                                   .at(11, &KestrumHarbourShip::onRaft)
                                   .at(22, &KestrumHarbourShip::onSailingShip);
     return t;

@@ -26,6 +26,20 @@ void sound(const Clip& self, const char* label) {
   if (KestrumContainer* g = kestrumGame(self)) g->se_F(label);
 }
 
+// The end of an enemy strike: the battle engine takes the blow.
+void strikeLands(const Clip& self) {
+  KestrumContainer* g = kestrumGame(self);
+  if (!g) return;
+  if (Clip* engine = sceneClip(*g, "player.sentou")) engine->gotoAndPlay("enemy");
+}
+
+// How far a monster leans out of its spot during a strike on frames first..last.
+double lunge(int f, int first, int last) {
+  if (f < first || f > last) return 0;
+  const double k = art::progress(f, first, last);
+  return -40 * (k < 0.5 ? 2 * k : 2 * (1 - k));
+}
+
 std::vector<Shape> blob(double x, double y, double r, Color fill) {
   return {Shape::ellipse({x - r, y - r * 0.8, 2 * r, 1.6 * r}, fill, art::kInk, 1.5),
           Shape::circle(x - r * 0.35, y - r * 0.2, r * 0.18, art::kWhite),
@@ -52,15 +66,30 @@ RegisterClip<KestrumMonsters> regGroup("KESTRUM_MONSTERS");
 
 class KestrumMonster2 : public Clip {
  public:
-  KestrumMonster2() : Clip(timeline()) { setShapes(blob(0, 0, 18, rgb(0x4f7fd0))); }
+  KestrumMonster2() : Clip(timeline()) { frameChanged(); }
   static const Timeline& timeline() {
     static const Timeline t = Timeline()
-                                  .frames(30)
-                                  .stops({19, 30})
+                                  .frames(78)
+                                  .stops({19, 30, 44, 58, 78})
+                                  .label("hurimuku", 32)
+                                  .label("kougeki", 46)
+                                  .label("kougeki_ushiro", 62)
                                   .code(1, [](Clip& c) { sound(c, "zako"); })
                                   .code(19, [](Clip& c) { playScene(c, "zako.zako01"); })
-                                  .at(30, &KestrumMonster2::onThirdSummon);
+                                  .at(30, &KestrumMonster2::onThirdSummon)
+                                  .code(57, [](Clip& c) { strikeLands(c); })
+                                  .code(77, [](Clip& c) { strikeLands(c); });
     return t;
+  }
+
+ protected:
+  // Facing away until it turns ("hurimuku"); lunging in its strikes.
+  void frameChanged() override {
+    const int f = currentFrame();
+    const double dx = lunge(f, 46, 57) + lunge(f, 62, 77);
+    std::vector<Shape> s = blob(dx, 0, 18, rgb(0x4f7fd0));
+    if (f >= 20 && f < 32) s.resize(1);  // its back, before it turns round
+    setShapes(s);
   }
 
  private:
@@ -76,15 +105,20 @@ RegisterClip<KestrumMonster2> regM2("KESTRUM_MONSTER_2");
 
 class KestrumMonster3 : public Clip {
  public:
-  KestrumMonster3() : Clip(timeline()) { setShapes(blob(0, 0, 14, rgb(0xd06f3f))); }
+  KestrumMonster3() : Clip(timeline()) { frameChanged(); }
   static const Timeline& timeline() {
     static const Timeline t = Timeline()
-                                  .frames(19)
-                                  .stop(19)
+                                  .frames(39)
+                                  .stops({19, 39})
+                                  .label("kougeki", 24)
                                   .code(1, [](Clip& c) { sound(c, "zako"); })
-                                  .code(19, [](Clip& c) { playScene(c, "zako.zako01"); });
+                                  .code(19, [](Clip& c) { playScene(c, "zako.zako01"); })
+                                  .code(38, [](Clip& c) { strikeLands(c); });
     return t;
   }
+
+ protected:
+  void frameChanged() override { setShapes(blob(lunge(currentFrame(), 24, 38), 0, 14, rgb(0xd06f3f))); }
 };
 RegisterClip<KestrumMonster3> regM3("KESTRUM_MONSTER_3");
 

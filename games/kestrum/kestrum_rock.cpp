@@ -174,6 +174,8 @@ class KestrumTreasure : public Clip {
                                   .label("stay", 2)
                                   .stops({1, 17, 27})
                                   .child("LEVELUP", "m5", 22, 22)
+                                  // The legendary sword, opened by the hero after the bomb.
+                                  .child("KESTRUM_SWORD_CHEST", "takara", 1, 27)
                                   .code(17, [](Clip& c) { frame::handOn(c); });
     return t;
   }

@@ -1,8 +1,9 @@
 // KESTRUM_SCENE: the scene `vorn.all`, a TURN_SCENE. It holds the world
 // `boss` (with the boss, the tower, the sea and the lake), the order
 // sequencer `junban`, the items `p1` … `p8`, the monsters `zako`, the
-// dungeon's overlay `p2_max`, the settlers `imin`, and the arrow
-// `yazirushi` and the hero `player` that take over after the roll-call.
+// dungeon's overlay `p2_max`, the settlers `imin`, and what takes over
+// after the roll-call: the arrow `yazirushi`, the hero `player`, the
+// panda's arrow `yazirushi_panda` and the endings `game_over`.
 #include <string>
 
 #include "frame/turn_scene.h"
@@ -38,6 +39,8 @@ class KestrumScene : public frame::TurnScene {
           .child("KESTRUM_MONSTERS", "zako", 1, kFrames)
           .child("KESTRUM_SCENE_ARROW", "yazirushi", 1, kFrames)
           .child("KESTRUM_HERO", "player", 1, kFrames)
+          .child("KESTRUM_PANDA_ARROW", "yazirushi_panda", 1, kFrames)
+          .child("KESTRUM_ENDINGS", "game_over", 1, kFrames)
           .at(1, &KestrumScene::onUnregisteredSceneStart);
       return tl;
     }();

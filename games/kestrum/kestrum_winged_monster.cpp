@@ -22,7 +22,12 @@ namespace {
 
 constexpr int kDie = 170;
 constexpr int kOu = 266;  // after 261; runs to 315 with no cue on the way
-constexpr int kFrames = 356;
+constexpr int kHandBack = 356;
+// The adventure: the poses the dungeon shows, the strikes against the hero
+// and the retreat under the king's thunder.
+constexpr int kFull = 357, kHushoOk = 358, kHushoNo = 359;
+constexpr int kFullStrike = 370, kFullFire = 390, kKoutai = 437, kHushoStrike = 480, kHushoFire = 510;
+constexpr int kFrames = 544;
 
 Clip* monsterOf(KestrumContainer& g) { return sceneClip(g, "zako.zako01"); }
 
@@ -45,7 +50,16 @@ class KestrumWingedMonster : public Clip {
                                   .frames(kFrames)
                                   .label("die", kDie)
                                   .label("ou", kOu)
-                                  .stops({1, 2, 14, 21, 95, 100, 118, 142, 165, 260, 261, 265, 315, 356})
+                                  .label("full", kFull)
+                                  .label("husho_ok", kHushoOk)
+                                  .label("husho_no", kHushoNo)
+                                  .label("kougeki_full", kFullStrike)
+                                  .label("kougeki_full_f", kFullFire)
+                                  .label("koutai", kKoutai)
+                                  .label("kougeki_fusho", kHushoStrike)
+                                  .label("kougeki_fusho_f", kHushoFire)
+                                  .stops({1, 2, 14, 21, 95, 100, 118, 142, 165, 260, 261, 265, 315, kHandBack})
+                                  .stops({kFull, kHushoOk, kHushoNo, 385, 436, 463, 504, 544})
                                   .child("KESTRUM_WINGED_MONSTER_BODY", "zako", 1, kFrames)
                                   .child("KESTRUM_SSS", "sss", 1, kFrames, Transform::at(0, 30))
                                   .child("KESTRUM_FIRE", "fire", 76, 100, Transform::at(-40, 20))
@@ -76,12 +90,64 @@ class KestrumWingedMonster : public Clip {
                                   .code(316, [](Clip& c) { fire(c, "finish"); })
                                   .at(322, &KestrumWingedMonster::onBackToNormal)
                                   .at(347, &KestrumWingedMonster::onRestPoses)
-                                  .at(356, &KestrumWingedMonster::onHandBack);
+                                  .at(kHandBack, &KestrumWingedMonster::onHandBack)
+                                  .child("KESTRUM_HINSHI", "hinshi", kFull, kFrames, Transform::at(0, -10))
+                                  .code(384, [](Clip& c) { strikeLands(c); })
+                                  .code(kFullFire, [](Clip& c) { fire(c, ""); })
+                                  .code(412, [](Clip& c) { strikeLands(c); })
+                                  .code(432, [](Clip& c) { fire(c, "finish"); })
+                                  .code(443, [](Clip& c) { retreat(c); })
+                                  .code(450, [](Clip& c) { retreat(c); })
+                                  .at(456, &KestrumWingedMonster::onDrivenOff)
+                                  .code(503, [](Clip& c) { strikeLands(c); })
+                                  .code(kHushoFire, [](Clip& c) { fire(c, ""); })
+                                  .code(527, [](Clip& c) { strikeLands(c); })
+                                  .code(540, [](Clip& c) { fire(c, "finish"); });
     return t;
+  }
+
+ protected:
+  // In the adventure the body leans at the hero in a strike and flies up
+  // and away in the retreat.
+  void frameChanged() override {
+    Clip* b = body();
+    if (!b) return;
+    const int f = currentFrame();
+    auto lean = [f](int first, int last) {
+      if (f < first || f > last) return 0.0;
+      const double k = art::progress(f, first, last);
+      return 30 * (k < 0.5 ? 2 * k : 2 * (1 - k));
+    };
+    const double dy = lean(kFullStrike, 385) + lean(kFullFire, 436) + lean(kHushoStrike, 504) + lean(kHushoFire, 544);
+    const double up = f >= kKoutai && f < kHushoStrike ? -art::progress(f, kKoutai, 463) * 140 : 0;
+    b->setPosition(0, dy + up);
   }
 
  private:
   static void arrive(Clip& c) { play(c, "boss.zako01"); }
+  // The end of a strike at the hero: the battle engine takes the blow.
+  static void strikeLands(Clip& c) {
+    if (KestrumContainer* g = kestrumGame(c)) {
+      if (Clip* engine = sceneClip(*g, "player.sentou")) engine->gotoAndPlay("enemy");
+    }
+  }
+  // Driven off, the monster loses one of the hearts the hero sees, down to one.
+  static void retreat(Clip& c) {
+    KestrumContainer* g = kestrumGame(c);
+    Clip* engine = g ? sceneClip(*g, "player.sentou") : nullptr;
+    if (!engine) return;
+    const double left = engine->get("e_h").toNumber();
+    if (left <= 1) return;
+    if (Clip* heart = sceneClip(*g, "player.e" + std::to_string(static_cast<int>(left)))) heart->gotoAndStop("off");
+    engine->set("e_h", left - 1);
+  }
+  void onDrivenOff() {
+    retreat(*this);
+    KestrumContainer* g = kestrumGame(*this);
+    if (!g) return;
+    if (Clip* bolt = sceneClip(*g, "player.ousama.sander_s")) bolt->gotoAndPlay("owari");
+    if (Clip* hero = sceneClip(*g, "player")) hero->gotoAndPlay("danmatsuma");
+  }
   static void play(Clip& c, const char* path) {
     if (KestrumContainer* g = kestrumGame(c)) playPath(*g, path);
   }
@@ -333,6 +399,18 @@ class KestrumCueFire : public Clip {
   }
 };
 RegisterClip<KestrumCueFire> regCueFire("KESTRUM_CUE_FIRE");
+
+// The monster's near-defeat picture, with the thunder that strikes it when
+// the king calls it down.
+class KestrumHinshi : public Clip {
+ public:
+  KestrumHinshi() : Clip(timeline()) {}
+  static const Timeline& timeline() {
+    static const Timeline t = Timeline().frames(1).stop(1).child("KESTRUM_THUNDER", "sander", 1, 1, Transform::at(0, -20));
+    return t;
+  }
+};
+RegisterClip<KestrumHinshi> regHinshi("KESTRUM_HINSHI");
 
 // The `sss` picture beside the monster: three stopped looks.
 class KestrumSss : public Clip {
