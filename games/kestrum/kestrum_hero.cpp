@@ -28,7 +28,7 @@ constexpr int kZako02AttMae = 270;
 constexpr int kHosenOff = 328, kShipOff = 340, kTowerIn = 374, kSkipTower = 379;
 constexpr int kZako02Ari = 395, kZako02Att = 418;
 constexpr int kTougou = 480;
-constexpr int kFull = 590, kFullAtt = 596, kHushoNo = 612, kHushoOk = 620, kHushoAtt = 640;
+constexpr int kFull = 590, kFullAtt = 596, kHushoNo = 628, kHushoOk = 630, kHushoAtt = 640;
 constexpr int kSuketo = 668, kDanmatsuma = 680;
 constexpr int kTakaraSkip = 900;
 constexpr int kBossAtt = 1028;
@@ -88,8 +88,9 @@ class KestrumHero : public Clip {
     const int f = currentFrame();
     const Point at = roadAt(f);
     p->setPosition(at.x, at.y);
-    if (f == 1) p->setVisible(false);
-    if (f == 2) p->setVisible(true);
+    // Hidden in the turn phase and inside the places that draw the hero
+    // themselves; the blink of the rescue shows and hides it on its own.
+    if (f < 700 || f > 715) p->setVisible(f > 1 && f != 241 && f != 378 && f != 540);
   }
 
  private:
@@ -440,8 +441,8 @@ Timeline KestrumHero::build() {
       .child("KESTRUM_CHEST_ATTACK", "takara_ken", 169, 169, Transform::at(400, 340))
       .child("KESTRUM_SHOP", "shop", 241, 241, Transform::at(200, 410))
       .child("KESTRUM_BOMB_PICKUP", "bomb", 335, 335, Transform::at(440, 440))
-      .child("KESTRUM_TOWER_INSIDE", "tower_in", 378, 378)
-      .child("KESTRUM_DUNGEON", "danjon", 540, 540)
+      .child("KESTRUM_TOWER_INSIDE", "tower_in", 378, 378, Transform::at(240, 250))
+      .child("KESTRUM_DUNGEON", "danjon", 540, 540, Transform::at(240, 250))
       .child("KESTRUM_BOMB_BLAST", "bakuha", 779, 873, Transform::at(300, 250));
 
   // The hero, its fight's hearts and the pieces of the fights.
