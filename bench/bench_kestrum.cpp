@@ -1,8 +1,10 @@
-// KESTRUM headless: the eight turns of two games, driven in process
-// through the headless player — panels 1 to 8 in order (four stomps, the
-// castle burnt by the winged monster, the tower sunk) and an order whose
-// castle of five steps fights to the end and sends out its sortie with the
-// orb. Reports the frames (ticks) per second over each whole game.
+// KESTRUM headless: whole games, driven in process through the headless
+// player — panels 1 to 8 in order (four stomps, the castle burnt by the
+// winged monster, the tower sunk, the hero falling to zako02), an order
+// whose castle of five steps fights to the end and sends out its sortie
+// with the orb, and the panda ending with fast-forward in every turn and
+// through the adventure. Reports the frames (ticks) per second over each
+// whole game.
 #include "bench/scripted_game.h"
 
 namespace {
@@ -18,6 +20,16 @@ BENCHMARK(BM_KestrumCastleBurns)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_KestrumSortieWithTheOrb(benchmark::State& state) { runKestrum(state, {6, 4, 5, 2, 1, 3, 7, 8}); }
 BENCHMARK(BM_KestrumSortieWithTheOrb)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Fast-forward in each turn, and again once the hero sets out.
+void BM_KestrumPandaEndingFastForward(benchmark::State& state) {
+  std::string turns = yt::bench::orderPuzzleTurns({2, 4, 5, 1, 3, 7, 8, 6}, true);
+  const std::string end = "until vorn.footer.retry label tenmetsu";
+  turns.insert(turns.find(end),
+               "until vorn.all.yazirushi label on\nuntil vorn.footer.f_skip label on\ntap vorn.footer.f_skip.skip_btn\n");
+  yt::bench::runScriptedGame(state, "kestrum", "until vorn.btn_kestrum exists\ntap vorn.btn_kestrum\n" + turns);
+}
+BENCHMARK(BM_KestrumPandaEndingFastForward)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
