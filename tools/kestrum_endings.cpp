@@ -1,10 +1,10 @@
-// Not a benchmark: a tool beside the tests. Plays KESTRUM headless, in
+// A tool beside the tests (no test runs it). Plays KESTRUM headless, in
 // process, in every order of its eight panels (or in a fixed random sample
 // of N orders) and counts how the games end: game over, the clear or the
 // panda ending, and what the hero met on the way. Each order is one whole
 // game through the headless player, from the title's button to the blinking
 // retry button.
-//   build/release/bench/kestrum_endings [N] [JOBS] [--list]
+//   build/<dir>/tools/kestrum_endings [N] [JOBS] [--list]
 #include <sys/wait.h>
 #include <unistd.h>
 
