@@ -1,12 +1,14 @@
 // Plays whole MARVET games headless, in process, over many orders of the
 // ten panels and counts how each game ended: which early ending finished
 // it mid-turn, which of the endings after the tenth turn it reached, or
-// whether a turn never ended. Two samples: orders drawn at random, and
-// orders that bring the seed before the pipe and the pipe among the first
-// five panels (the only ones in which all six pipe pieces can be laid),
-// reporting how many of those laid all six.
+// whether a turn never ended. Three sets: orders drawn at random; orders
+// drawn with the seed before the pipe and the pipe among the first five
+// panels; and every one of the 2880 orders in which all six pipe pieces
+// can be laid at all (see below). For each it reports how many laid all
+// six pieces.
 //
 //   marvet_endings [--games N] [--seed S] [--show K]
+//   marvet_endings --order "p2 p9 p5 ..."   (one game, and what it left)
 //
 // Not a test: it asserts nothing. It prints the counts, and for every
 // ending the first K orders that reached it.
@@ -17,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -90,14 +93,16 @@ std::string tickAndWatch() {
 
 struct Outcome {
   std::string ending;
-  int pieces = 0;  // pipe pieces laid
+  int pieces = 0;     // pipe pieces laid
+  std::string state;  // the levels and the flags the clear endings test
 };
 
 Outcome play(const std::vector<int>& order, const std::filesystem::path& dir) {
   std::filesystem::remove_all(dir);
   app::configure({.seed = 1, .dataDir = dir.string(), .lang = "en"});
   app::start();
-  Outcome out{"stuck: a turn never ended"};
+  Outcome out;
+  out.ending = "stuck: a turn never ended";
   auto until = [&](const std::function<bool()>& done) {
     for (int i = 0; i < kTurnWithin; ++i) {
       if (done()) return true;
@@ -120,7 +125,12 @@ Outcome play(const std::vector<int>& order, const std::filesystem::path& dir) {
     if (ok) tap(panel + ".p_btn");
   }
   if (ok) until([] { return false; });
-  if (MarvetContainer* g = game()) out.pieces = g->paip;
+  if (MarvetContainer* g = game()) {
+    out.pieces = g->paip;
+    out.state = "max_i " + std::to_string(g->max_i) + ", tsubo_sechi " + std::to_string(g->tsubo_sechi) +
+                ", tsubo_ware " + std::to_string(g->tsubo_ware) + ", ball_ok " + std::to_string(g->ball_ok) + ", levels";
+    for (int i = 1; i <= 10; ++i) out.state += " " + g->level(i).toText();
+  }
   app::quit();
   return out;
 }
@@ -164,13 +174,25 @@ int main(int argc, char** argv) {
   int games = 2000;
   unsigned seed = 1;
   int show = 3;
+  std::string only;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--games") games = std::atoi(argv[i + 1]);
     if (a == "--seed") seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
     if (a == "--show") show = std::atoi(argv[i + 1]);
+    if (a == "--order") only = argv[i + 1];
   }
   const auto dir = std::filesystem::temp_directory_path() / ("yattsu_marvet_endings_" + std::to_string(getpid()));
+  if (!only.empty()) {
+    // One order, given as "2 9 5 ...": its ending and what it left.
+    std::vector<int> order;
+    std::istringstream in(only);
+    for (std::string w; in >> w;) order.push_back(std::atoi(w.c_str() + (w[0] == 'p')));
+    const Outcome o = play(order, dir);
+    std::filesystem::remove_all(dir);
+    std::printf("%s: %s, %d pipe pieces, %s\n", orderText(order).c_str(), o.ending.c_str(), o.pieces, o.state.c_str());
+    return 0;
+  }
   std::mt19937 rng(seed);
   std::vector<int> order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
@@ -187,8 +209,29 @@ int main(int argc, char** argv) {
              std::find(order.begin(), order.end(), 7) - order.begin() >= 5);
     pipeFirst.push_back({order, play(order, dir)});
   }
+  // Every order that can lay all six pieces. Piece 5 waits for the way the
+  // digger opens in his seventh turn of digging, which ends the eighth turn
+  // at the earliest (the water and the digger in turns 1 and 2, no wait on
+  // his way); so the pipe's fifth step can come in turn 9 at the earliest
+  // and its sixth in turn 10: the pipe in turn 5, the seed before it (turn 3
+  // or 4), the water and the digger in turns 1 and 2. The other six panels
+  // fill the other six turns in every way.
+  std::vector<std::pair<std::vector<int>, Outcome>> canLayAll;
+  for (const auto& opening : {std::vector<int>{2, 9}, std::vector<int>{9, 2}}) {
+    for (int seedTurn : {3, 4}) {
+      std::vector<int> rest{1, 3, 4, 6, 8, 10};
+      do {
+        std::vector<int> o = opening;
+        size_t r = 0;
+        for (int turn = 3; turn <= 10; ++turn) o.push_back(turn == seedTurn ? 5 : turn == 5 ? 7 : rest[r++]);
+        canLayAll.push_back({o, play(o, dir)});
+      } while (std::next_permutation(rest.begin(), rest.end()));
+    }
+  }
   std::filesystem::remove_all(dir);
   report("Orders at random", random, show);
   report("Orders with the seed before the pipe and the pipe among the first five", pipeFirst, show);
+  report("Every order that can lay all six pipe pieces (water and digger first, the seed, the pipe in turn 5)",
+         canLayAll, show);
   return 0;
 }
