@@ -14,6 +14,14 @@ void MemberStores::save(const std::string& member, const std::string& key, const
   store->flush();
 }
 
+void MemberStores::save(const std::string& member,
+                        std::initializer_list<std::pair<std::string, Value>> entries) {
+  Store* store = named(member);
+  if (!store) return;
+  for (const auto& [key, value] : entries) store->set(key, value);
+  store->flush();
+}
+
 void MemberStores::saveDefault(const std::string& member, const std::string& key, const Value& value) {
   Store* store = named(member);
   if (store && !store->has(key)) save(member, key, value);

@@ -3,8 +3,10 @@
 // value saved survives a crash.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "runtime/store.h"
 #include "runtime/value.h"
@@ -21,6 +23,9 @@ class MemberStores {
   Store* named(const std::string& member) const;
   // save_F: writes the value and flushes. Nothing for an unknown member.
   void save(const std::string& member, const std::string& key, const Value& value);
+  // Writes several values in one flush: either all of them survive a crash
+  // or none does.
+  void save(const std::string& member, std::initializer_list<std::pair<std::string, Value>> entries);
   // shoki_F: saves the value only where the key is absent.
   void saveDefault(const std::string& member, const std::string& key, const Value& value);
 

@@ -41,7 +41,9 @@
 // entry and `yazirushi_on` false at every game start.
 //
 // Levels `m1`…, caps `m1max`…, flags `ppp1`… and the game's own flags are
-// loose members (Clip::get/set); the accessors below read them by number.
+// loose members (Clip::get/set); the accessors below read them by number,
+// and a game's flag table (frame/game_flags.h) puts its own back at every
+// game start.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +53,7 @@
 
 #include "app/member_stores.h"
 #include "app/screen.h"
+#include "frame/game_flags.h"
 #include "frame/game_params.h"
 #include "runtime/clip.h"
 #include "runtime/timeline.h"
@@ -75,6 +78,7 @@ class GameContainer : public app::Screen {
   // reads 0).
   long long flag(const std::string& name) const { return get(name).toInt(); }
   void setFlag(const std::string& name, long long v) { set(name, Value(v)); }
+  void addFlag(const std::string& name, long long delta) { setFlag(name, flag(name) + delta); }
 
   // The standard container timeline of a game; a game extends it.
   static Timeline standardTimeline(const GameParams& p);
@@ -119,6 +123,10 @@ class GameContainer : public app::Screen {
   void dupli(double x, double y, const std::string& name = "", const std::string& owner = "");
   virtual void BGM_change_F();
   void save_F(const std::string& member, const std::string& key, const Value& value);
+  // Several values of one store in one flush.
+  void save_F(const std::string& member, std::initializer_list<std::pair<std::string, Value>> entries) {
+    stores_.save(member, entries);
+  }
   void shoki_F(const std::string& member, const std::string& key, const Value& value);
   virtual void shoki_all_F();
 

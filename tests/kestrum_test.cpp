@@ -51,7 +51,7 @@ class Kestrum : public test::AppFixture {
     auto* root = app::AppRoot::get();
     return root ? dynamic_cast<KestrumContainer*>(root->vorn()) : nullptr;
   }
-  double num(const std::string& key) const { return game()->num(key); }
+  double num(const std::string& key) const { return game()->flag(key); }
   Value level(int n) const { return game()->get("m" + std::to_string(n)); }
   int turnsEnded() const { return game()->all() ? game()->all()->kkk : -1; }
   static std::string panel(int n) { return "vorn.panel.p" + std::to_string(n); }

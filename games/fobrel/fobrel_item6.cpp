@@ -91,7 +91,7 @@ class FobrelItem6 : public frame::SceneItem {
   void onStageEnd() {
     FobrelContainer* g = gameOrStop(*this);
     if (!g) return;
-    g->setFlag("enchu_lv", g->flag("enchu_lv") + 1);
+    g->addFlag("enchu_lv", 1);
     handOnAndStop();
   }
 

@@ -125,7 +125,7 @@ class KestrumBoss : public Clip {
   // Water standing in the trench stops the stomps: the turn becomes a wait.
   void onTurnStart() {
     KestrumContainer* g = game();
-    if (g && g->num("sea") == 1) gotoAndPlay("taiki");
+    if (g && g->flag("sea") == 1) gotoAndPlay("taiki");
   }
   void onStomp() {
     KestrumContainer* g = game();
@@ -138,8 +138,8 @@ class KestrumBoss : public Clip {
     KestrumContainer* g = game();
     if (!g) return;
     endTurn(*g);
-    g->add("mizo", 1);
-    gotoAndStop(g->num("mizo") < 4 ? "be" : "zako");
+    g->addFlag("mizo", 1);
+    gotoAndStop(g->flag("mizo") < 4 ? "be" : "zako");
   }
   void onWaitDone() {
     KestrumContainer* g = game();
@@ -158,7 +158,7 @@ class KestrumBoss : public Clip {
     KestrumContainer* g = game();
     if (!g) return;
     endTurn(*g);
-    if (g->num("zako") < 3) gotoAndStop("zako");
+    if (g->flag("zako") < 3) gotoAndStop("zako");
     else stop();
   }
   void onIdle() {
@@ -210,7 +210,7 @@ class KestrumSlime : public Clip {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
     if (Clip* marker = sceneClip(*g, "boss.vorn")) marker->gotoAndPlay("on");
-    g->add("zako", 1);
+    g->addFlag("zako", 1);
   }
 };
 RegisterClip<KestrumSlime> regSlime("KESTRUM_SLIME");

@@ -55,22 +55,22 @@ class KestrumCastleItem : public frame::SceneItem {
  protected:
   void frameChanged() override {
     KestrumContainer* g = kestrumGame(*this);
-    const int steps = currentFrame() < kOn ? 0 : g ? static_cast<int>(g->num("castle_lv")) : 1;
-    setShapes(castleShapes(std::max(steps, currentFrame() >= kOn ? 1 : 0), g && g->num("houkai") == 1));
+    const int steps = currentFrame() < kOn ? 0 : g ? static_cast<int>(g->flag("castle_lv")) : 1;
+    setShapes(castleShapes(std::max(steps, currentFrame() >= kOn ? 1 : 0), g && g->flag("houkai") == 1));
   }
 
  private:
   void onStepUp() {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
-    g->add("castle_lv", 1);
+    g->addFlag("castle_lv", 1);
     frameChanged();
     handOnAndStop();
   }
   // A burnt castle passes every later turn.
   void onUnlessBurnt() {
     KestrumContainer* g = kestrumGame(*this);
-    if (g && g->num("houkai") == 1) handOnAndRest();
+    if (g && g->flag("houkai") == 1) handOnAndRest();
   }
   void onTopStep() {
     stop();
@@ -81,12 +81,12 @@ class KestrumCastleItem : public frame::SceneItem {
   void onSortie() {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
-    if (g->num("saishu_ok") != 1) {
+    if (g->flag("saishu_ok") != 1) {
       handOnAndRest();
       return;
     }
     stop();
-    if (Clip* soldiers = child("heitai")) soldiers->gotoAndPlay(g->num("tosenbo") == 0 ? "saishu" : "saishu_toosenbo");
+    if (Clip* soldiers = child("heitai")) soldiers->gotoAndPlay(g->flag("tosenbo") == 0 ? "saishu" : "saishu_toosenbo");
   }
 };
 RegisterClip<KestrumCastleItem> reg("KESTRUM_CASTLE_ITEM");
@@ -122,7 +122,7 @@ class KestrumCastleTop : public Clip {
   void onStepUp() {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
-    g->add("castle_lv", 1);
+    g->addFlag("castle_lv", 1);
     stop();
     frame::handOn(*this);
   }

@@ -1,7 +1,5 @@
 #include "games/kestrum/kestrum_container.h"
 
-#include <cmath>
-
 #include "frame/live_game.h"
 #include "frame/turn_scene.h"
 #include "games/kestrum/kestrum_params.h"
@@ -31,11 +29,7 @@ const Timeline& containerTimeline() {
 RegisterClip<KestrumContainer> reg("KESTRUM_CONTAINER");
 
 // The turn-phase and story members with their start values.
-struct StartValue {
-  const char* key;
-  Value value;
-};
-const StartValue kStoryStart[] = {
+const frame::GameFlag kStoryStart[] = {
     {"item_bomb", 0},     {"boss_turn", 0},      {"mizo", 0},          {"zako", 0},
     {"zako01_husho", 0},  {"boss_war", 0},       {"sea", 0},           {"hashike", 0},
     {"ikada", 0},         {"hosen", 0},          {"bomb_ready_ok", 0}, {"woodsfoll", 0},
@@ -47,13 +41,6 @@ const StartValue kStoryStart[] = {
 }  // namespace
 
 KestrumContainer::KestrumContainer() : GameContainer(kestrumParams(), containerTimeline()) {}
-
-double KestrumContainer::num(const std::string& key) const {
-  Value v = get(key);
-  return v.isNumber() || v.isBool() ? v.toNumber() : 0;
-}
-
-void KestrumContainer::add(const std::string& key, double delta) { set(key, num(key) + delta); }
 
 void KestrumContainer::resetGameFlags() {}
 
@@ -71,14 +58,14 @@ void KestrumContainer::onGameStart() {
       if (Clip* c = bar->child(item)) c->setVisible(false);
     }
   }
-  for (const StartValue& s : kStoryStart) set(s.key, s.value);
+  frame::resetFlags(*this, kStoryStart);
 }
 
 void KestrumContainer::heart_set_F() {
   Clip* bar = child("yuusha_st");
   if (!bar) return;
-  const int full = static_cast<int>(num("heart_full"));
-  const int hearts = static_cast<int>(num("heart"));
+  const int full = static_cast<int>(flag("heart_full"));
+  const int hearts = static_cast<int>(flag("heart"));
   for (int i = 1; i <= 6; ++i) {
     Clip* h = bar->child("heart" + std::to_string(i));
     if (!h) continue;

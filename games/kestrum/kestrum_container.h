@@ -14,11 +14,6 @@ class KestrumContainer : public frame::GameContainer {
  public:
   KestrumContainer();
 
-  // A loose member as a number (0 when absent or not numeric).
-  double num(const std::string& key) const;
-  // Adds `delta` to a numeric loose member.
-  void add(const std::string& key, double delta);
-
   // Draws the status bar's hearts: heart_full slots, heart of them full.
   void heart_set_F();
   // Adds `delta` to `<name>_i` and shows it in the status bar's `<name>_txt`.

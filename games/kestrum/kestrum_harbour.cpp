@@ -46,7 +46,7 @@ class KestrumHarbourItem : public KestrumItem {
   void onWaitForLog() {
     KestrumContainer* g = kestrum();
     if (!g) return;
-    Clip* log = g->num("korokoro_ok") == 1 ? scene("p1.korokoro") : nullptr;
+    Clip* log = g->flag("korokoro_ok") == 1 ? scene("p1.korokoro") : nullptr;
     if (!log) {
       prevFrame();  // back onto 36, which passes the turn on
       return;
@@ -57,7 +57,7 @@ class KestrumHarbourItem : public KestrumItem {
   void onWaitForWater() {
     KestrumContainer* g = kestrum();
     if (!g) return;
-    if (g->num("mizo") < 2 || g->num("sea") != 1) {
+    if (g->flag("mizo") < 2 || g->flag("sea") != 1) {
       handOnAndRest();
       return;
     }
@@ -148,7 +148,7 @@ class KestrumHarbourWaves : public Clip {
       stop();
       return;
     }
-    if (g->num("hosen") == 1) stop();
+    if (g->flag("hosen") == 1) stop();
   }
 };
 RegisterClip<KestrumHarbourWaves> regWaves("KESTRUM_HARBOUR_WAVES");

@@ -27,7 +27,7 @@ class KestrumLandingMarker : public Clip {
  private:
   void onLanded() {
     KestrumContainer* g = kestrumGame(*this);
-    if (!g || g->num("boss_turn") != 0) return;
+    if (!g || g->flag("boss_turn") != 0) return;
     gotoAndStop("stay");
     if (Clip* seq = sceneClip(*g, "junban")) seq->gotoAndPlay("start");
   }

@@ -120,7 +120,7 @@ class KestrumDungeon : public Clip {
   }
   void onSpringGate() {
     KestrumContainer* g = kestrumGame(*this);
-    if (!g || g->num("tosenbo") != 0) return;
+    if (!g || g->flag("tosenbo") != 0) return;
     gotoAndPlay(g->get("orb_ok") == Value(false) ? "kaeru" : "kaihuku_skip");
   }
   // 5 hearts, also where fewer slots are shown.
@@ -156,7 +156,7 @@ class KestrumDungeon : public Clip {
     if (!monster) return;
     bool allMax = true;
     for (int n = 1; n <= 8; ++n) allMax = allMax && isMax(g->get("m" + std::to_string(n)));
-    if (g->num("zako01_husho") == 0) monster->gotoAndStop("full");
+    if (g->flag("zako01_husho") == 0) monster->gotoAndStop("full");
     else monster->gotoAndStop(allMax ? "husho_ok" : "husho_no");
   }
   void onPandaJoins() {

@@ -98,7 +98,7 @@ class KestrumMonster2 : public Clip {
   void onThirdSummon() {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
-    playScene(*this, g->num("castle_lv") > 1 ? "zako.zako01" : "boss.boss");
+    playScene(*this, g->flag("castle_lv") > 1 ? "zako.zako01" : "boss.boss");
   }
 };
 RegisterClip<KestrumMonster2> regM2("KESTRUM_MONSTER_2");
@@ -169,7 +169,7 @@ class KestrumMonsterCount : public Clip {
  private:
   static void add(std::vector<Shape>& out, const std::vector<Shape>& more) { out.insert(out.end(), more.begin(), more.end()); }
   void onShown() {
-    if (KestrumContainer* g = kestrumGame(*this)) gotoAndStop(static_cast<int>(g->num("zako")) + 1);
+    if (KestrumContainer* g = kestrumGame(*this)) gotoAndStop(static_cast<int>(g->flag("zako")) + 1);
   }
 };
 RegisterClip<KestrumMonsterCount> regCount("KESTRUM_MONSTER_COUNT");

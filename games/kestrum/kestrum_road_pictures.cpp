@@ -234,7 +234,7 @@ class KestrumTrenchPicture : public Clip {
 
  private:
   void onShown() {
-    if (KestrumContainer* g = kestrumGame(*this)) gotoAndStop(g->num("mizo") >= 2 ? 2 : 1);
+    if (KestrumContainer* g = kestrumGame(*this)) gotoAndStop(g->flag("mizo") >= 2 ? 2 : 1);
   }
 };
 RegisterClip<KestrumTrenchPicture> regTrench("KESTRUM_TRENCH_PICTURE");
@@ -246,7 +246,7 @@ class KestrumBargePicture : public KestrumShownWhen {
   }
 
  protected:
-  bool shown(const KestrumContainer& g) const override { return g.num("hashike") == 1; }
+  bool shown(const KestrumContainer& g) const override { return g.flag("hashike") == 1; }
 };
 RegisterClip<KestrumBargePicture> regBarge("KESTRUM_BARGE_PICTURE");
 
@@ -259,7 +259,7 @@ class KestrumRaftPicture : public KestrumShownWhen {
   }
 
  protected:
-  bool shown(const KestrumContainer& g) const override { return g.num("ikada") == 1; }
+  bool shown(const KestrumContainer& g) const override { return g.flag("ikada") == 1; }
 };
 RegisterClip<KestrumRaftPicture> regRaft("KESTRUM_RAFT_PICTURE");
 
@@ -272,7 +272,7 @@ class KestrumNoRaftPicture : public KestrumShownWhen {
   }
 
  protected:
-  bool shown(const KestrumContainer& g) const override { return g.num("ikada") == 0; }
+  bool shown(const KestrumContainer& g) const override { return g.flag("ikada") == 0; }
 };
 RegisterClip<KestrumNoRaftPicture> regNoRaft("KESTRUM_NO_RAFT_PICTURE");
 

@@ -41,7 +41,7 @@ class KestrumRock : public KestrumItem {
   void onWaitForTreasure() {
     KestrumContainer* g = kestrum();
     if (!g) return;
-    if (g->num("takara") != 1) {
+    if (g->flag("takara") != 1) {
       prevFrame();  // back onto 17, which passes the turn on
       return;
     }

@@ -40,8 +40,8 @@ class KestrumSeaItem : public frame::SceneItem {
     KestrumContainer* g = game();
     if (!g) return;
     stop();
-    const int depth = static_cast<int>(g->num("mizo"));
-    if (depth != 0) g->add("m7", 1);
+    const int depth = static_cast<int>(g->flag("mizo"));
+    if (depth != 0) g->addFlag("m7", 1);
     g->set("sea", 1);
     if (Clip* sea = sceneClip(*g, "boss.sea")) sea->gotoAndPlay("lv" + std::to_string(depth));
   }

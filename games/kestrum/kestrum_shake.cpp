@@ -60,7 +60,7 @@ class KestrumShake : public Clip {
     }
     Clip* scene = g->child("all");
     if (!scene) return;
-    const double i = g->num("zako") < 3 ? k / 4 : k / 8;
+    const double i = g->flag("zako") < 3 ? k / 4 : k / 8;
     const double t = std::floor(random01() * 8) + 1;
     scene->setX(scene->x() > restX_ ? restX_ - i : restX_ + i);
     scene->setY(t > 4 ? restY_ - i / t : restY_ + i / t);

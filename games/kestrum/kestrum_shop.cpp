@@ -33,7 +33,7 @@ constexpr int kEnd = 312;
 // bomb in the woods: nothing else would help it against the boss.
 bool pandaOffered(const KestrumContainer& g) {
   const Value m8 = g.get("m8");
-  return g.num("kougeki_i") > 1 && m8.isNumber() && m8.asNumber() == 0 && g.num("bomb_ready_ok") == 0;
+  return g.flag("kougeki_i") > 1 && m8.isNumber() && m8.asNumber() == 0 && g.flag("bomb_ready_ok") == 0;
 }
 
 class KestrumShop : public Clip {
@@ -104,19 +104,19 @@ class KestrumShop : public Clip {
   void onPassage() {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
-    if (g->num("coin_i") >= 30 && g->num("ikada") == 1 && get("panda_hatsubai") != Value(true)) gotoAndPlay("go");
+    if (g->flag("coin_i") >= 30 && g->flag("ikada") == 1 && get("panda_hatsubai") != Value(true)) gotoAndPlay("go");
   }
   void onPurchase() {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
-    const double coins = g->num("coin_i");
+    const double coins = g->flag("coin_i");
     if (get("panda_hatsubai") == Value(true) && coins >= 30) {
       set("keypanda", true);
       gotoAndPlay("buy_panda");
-    } else if (coins >= 20 && g->num("kougeki_i") < 2) {
+    } else if (coins >= 20 && g->flag("kougeki_i") < 2) {
       set("ken", 1);
       gotoAndPlay("ken");
-    } else if (coins >= 10 && g->num("heart_full") > g->num("heart")) {
+    } else if (coins >= 10 && g->flag("heart_full") > g->flag("heart")) {
       set("heart", 1);
       gotoAndPlay("heart");
     } else {
@@ -135,7 +135,7 @@ class KestrumShop : public Clip {
     if (!g) return;
     g->se_F("pay");
     g->st_set_F("coin", -10);
-    g->set("heart", std::min(g->num("heart") + 1, g->num("heart_full")));
+    g->set("heart", std::min(g->flag("heart") + 1, g->flag("heart_full")));
     g->heart_set_F();
   }
   // The shop waits here until the panda has come over to the hero.

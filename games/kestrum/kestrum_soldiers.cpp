@@ -88,12 +88,12 @@ class KestrumSoldiers : public Clip {
   }
   static void kingsBranch(Clip& c, const char* label) {
     KestrumContainer* g = kestrumGame(c);
-    if (g && g->num("castle_lv") == 2) c.gotoAndPlay(label);
+    if (g && g->flag("castle_lv") == 2) c.gotoAndPlay(label);
   }
   // Sound behaviour: three steps or more (five included) win the fight.
   void onStruck() {
     KestrumContainer* g = kestrumGame(*this);
-    if (g && g->num("castle_lv") >= 3) gotoAndStop("die");
+    if (g && g->flag("castle_lv") >= 3) gotoAndStop("die");
   }
   void onReady() {
     KestrumContainer* g = kestrumGame(*this);

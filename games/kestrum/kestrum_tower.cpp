@@ -43,7 +43,7 @@ class KestrumTowerItem : public frame::SceneItem {
     if (!g) return;
     prevFrame();
     Clip* tower = sceneClip(*g, "boss.castle");
-    const bool fullDryTrench = g->num("mizo") >= 4 && castle == 0 && g->num("sea") == 0;
+    const bool fullDryTrench = g->flag("mizo") >= 4 && castle == 0 && g->flag("sea") == 0;
     castle = 1;
     if (!tower) return;
     if (fullDryTrench) tower->gotoAndPlay("mizo");
@@ -128,7 +128,7 @@ class KestrumTower : public Clip {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
     set("castle_height", get("castle_height").toNumber() + 1);
-    if (g->num("mizo") >= 4 && g->num("sea") == 1) {
+    if (g->flag("mizo") >= 4 && g->flag("sea") == 1) {
       gotoAndPlay("bukubuku");
       return;
     }

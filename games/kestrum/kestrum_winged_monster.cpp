@@ -188,7 +188,7 @@ class KestrumWingedMonster : public Clip {
     if (!g) return;
     shake(*g, 0.3 * g->fps_i);
     playPath(*g, "p6.heitai");
-    if (g->num("castle_lv") == 2) gotoAndStop("ou");
+    if (g->flag("castle_lv") == 2) gotoAndStop("ou");
     else stop();
   }
   // Sound behaviour: a castle of three steps or more (five included) strikes
@@ -196,7 +196,7 @@ class KestrumWingedMonster : public Clip {
   void onStruck() {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
-    if (g->num("castle_lv") >= 3) gotoAndPlay("die");
+    if (g->flag("castle_lv") >= 3) gotoAndPlay("die");
     else stop();
   }
   void onThunder() {

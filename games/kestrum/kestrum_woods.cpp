@@ -41,13 +41,13 @@ class KestrumWoodsItem : public KestrumItem {
     if (!g) return;
     // Stopped first: the woods may send this item on to "end" at once.
     stop();
-    if (Clip* woods = child("woods")) woods->gotoAndPlay(g->num("mizo") >= 3 ? "zd_lv2" : "lv2");
+    if (Clip* woods = child("woods")) woods->gotoAndPlay(g->flag("mizo") >= 3 ? "zd_lv2" : "lv2");
   }
   void onLaterReaction() {
     KestrumContainer* g = kestrum();
     if (!g) return;
     prevFrame();
-    Clip* bomb = g->num("bomb_ready_ok") == 1 && g->num("sea") == 1 ? scene("p1.woods.bomb") : nullptr;
+    Clip* bomb = g->flag("bomb_ready_ok") == 1 && g->flag("sea") == 1 ? scene("p1.woods.bomb") : nullptr;
     if (bomb) bomb->gotoAndPlay(2);
     else handOn();
   }

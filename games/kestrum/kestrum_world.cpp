@@ -60,13 +60,13 @@ class KestrumWorld : public Clip {
   }
   void onThirdStompShakesWoods() {
     KestrumContainer* g = kestrumGame(*this);
-    if (!g || g->num("woodsfoll") != 1) return;
+    if (!g || g->flag("woodsfoll") != 1) return;
     if (Clip* woods = sceneClip(*g, "p1.woods")) woods->play();
   }
   void onFourthStomp() {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
-    if (g->num("bomb_ready_ok") == 1) {
+    if (g->flag("bomb_ready_ok") == 1) {
       if (Clip* woods = sceneClip(*g, "p1.woods")) woods->play();
     }
     Clip* tower = child("castle");

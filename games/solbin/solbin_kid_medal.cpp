@@ -78,9 +78,7 @@ void SolbinKidMedal::onFirstFrame() {
     // the one without the other.
     g->kids_medal_array.push_back(weak_from_this());
     if (g->local_kids_i < std::numeric_limits<int>::max()) ++g->local_kids_i;
-    s->set("kids_i", g->local_kids_i);
-    s->set(name(), true);
-    s->flush();
+    g->save_F("S_solbin", {{"kids_i", g->local_kids_i}, {name(), true}});
   }
   gotoAndStop("stay");
 }

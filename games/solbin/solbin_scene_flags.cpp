@@ -1,7 +1,5 @@
 #include "games/solbin/solbin_scene_flags.h"
 
-#include "runtime/clip.h"
-
 namespace yt::solbin {
 
 const std::vector<SceneFlag>& sceneFlags() {
@@ -26,8 +24,6 @@ const std::vector<SceneFlag>& sceneFlags() {
   return flags;
 }
 
-void resetSceneFlags(Clip& vorn) {
-  for (const SceneFlag& f : sceneFlags()) vorn.set(f.name, f.reset);
-}
+void resetSceneFlags(Clip& vorn) { frame::resetFlags(vorn, sceneFlags()); }
 
 }  // namespace yt::solbin

@@ -5,21 +5,13 @@
 // puts each back to its value here.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "runtime/value.h"
-
-namespace yt {
-class Clip;
-}
+#include "frame/game_flags.h"
 
 namespace yt::solbin {
 
-struct SceneFlag {
-  const char* name;
-  Value reset;
-};
+using SceneFlag = frame::GameFlag;
 
 const std::vector<SceneFlag>& sceneFlags();
 

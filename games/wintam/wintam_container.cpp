@@ -56,7 +56,7 @@ void WintamContainer::dupli_kemuri(double x, double y, const std::string&) {
 }
 
 void healingStep(WintamContainer& g) {
-  g.setFlag("hp", g.flag("hp") + 5);
+  g.addFlag("hp", 5);
   if (Clip* driver = g.meterDriver()) driver->gotoAndStop("on");
 }
 

@@ -51,7 +51,7 @@ class HealPopup : public Clip {
   void onCount() {
     auto* g = wintamGame(*this);
     if (!g) return;
-    g->setFlag("heal", g->flag("heal") + 1);
+    g->addFlag("heal", 1);
     g->se_F("heal_up");
     g->BGM_change_heal();
   }
