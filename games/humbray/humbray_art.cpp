@@ -1,6 +1,5 @@
 #include "games/humbray/humbray_art.h"
 
-#include <memory>
 #include "runtime/text_field.h"
 
 namespace yt::humbray::art {
@@ -31,16 +30,7 @@ void labelledButton(Clip& button, const std::string& text, double w, double h, C
 
 TextField& caption(Clip& parent, const std::string& name, const std::string& text, double x, double y,
                    double width, Color colour, double size, bool bold) {
-  auto field = std::make_shared<TextField>();
-  field->setName(name);
-  field->setPosition(x, y);
-  field->setBox(width, TextField::Align::Center);
-  field->setSize(size);
-  field->setColor(colour);
-  field->setBold(bold);
-  field->setText(text);
-  parent.addChild(field);
-  return *field;
+  return addTextField(parent, name, x, y, width, {size, colour, bold, TextField::Align::Center}, text);
 }
 
 void passTaps(Clip& c) {

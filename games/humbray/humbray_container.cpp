@@ -175,20 +175,21 @@ void HumbrayContainer::closeLanes() { iwa_ok = mushi_ok = ana_ok = mogura_ok = 0
 // ---- store and sound ----------------------------------------------------------
 
 void HumbrayContainer::save_F(const std::string& member, const std::string& key, const Value& value) {
-  if (member != "S_humbray" || !S_humbray) return;
-  S_humbray->set(key, value);
-  S_humbray->flush();
+  stores_.save(member, key, value);
 }
 
 void HumbrayContainer::shoki_F(const std::string& member, const std::string& key, const Value& value) {
-  if (member == "S_humbray" && S_humbray && !S_humbray->has(key)) save_F(member, key, value);
+  stores_.saveDefault(member, key, value);
 }
 
-bool HumbrayContainer::stored(const std::string& key) const { return S_humbray && S_humbray->has(key); }
+bool HumbrayContainer::stored(const std::string& key) const {
+  Store* s = store("S_humbray");
+  return s && s->has(key);
+}
 
 void HumbrayContainer::shoki_all_F() {
-  if (!S_humbray) return;
-  Store& s = *S_humbray;
+  if (!store("S_humbray")) return;
+  Store& s = *store("S_humbray");
   b_score = storedCount(s.get("b_score"));
   shoki_F("S_humbray", "takara_i", 0);
   local_takara_i = storedCount(s.get("takara_i"));
@@ -242,7 +243,7 @@ void HumbrayContainer::onInit() {
   seikou_i = 0;
   score = 0;
   wom_j = mam_j = coco_j = 0;
-  S_humbray = &Store::open("iroiro");
+  stores_.open("S_humbray", "iroiro");
   shoki_all_F();
 }
 
@@ -257,7 +258,8 @@ void HumbrayContainer::onTitle() {
   listenForPress("btn_mam", &HumbrayContainer::click_mam_F);
   listenForClick(*this, "btn_start", &HumbrayContainer::click_start_F);
   title_i = true;
-  const bool won = S_humbray && storedCount(S_humbray->get("takara_i")) >= 1;
+  Store* s = store("S_humbray");
+  const bool won = s && storedCount(s->get("takara_i")) >= 1;
   if (Clip* f = footer()) {
     if (Clip* album = f->child("takara")) album->gotoAndStop(won ? "on" : "non");
   }
@@ -389,7 +391,8 @@ void HumbrayContainer::levelUpEvent() {
   sef("lvl_up");
   if (Clip* banner = child("lvl_beta")) banner->gotoAndPlay("on");
   if (shougai_next < 6) shougai_next += 1;
-  const long long cap = S_humbray && S_humbray->get("lv21_kaihou") == Value(true) ? 21 : 20;
+  Store* s = store("S_humbray");
+  const long long cap = s && s->get("lv21_kaihou") == Value(true) ? 21 : 20;
   if (shougai_level < cap) shougai_level += 1;
   seikou_i = 0;
   show("level_hyouzi", "LEVEL " + std::to_string(shougai_level));

@@ -24,12 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "app/member_stores.h"
 #include "app/screen.h"
 #include "runtime/clip.h"
-
-namespace yt {
-class Store;
-}
 
 namespace yt::humbray {
 
@@ -85,7 +82,6 @@ class HumbrayContainer : public app::Screen {
   long long local_takara_i = 0;
   std::vector<long long> local_takara_array;
   std::array<long long, 4> local_maru{}, local_batsu{};  // lanes 1 … 4 at 0 … 3
-  Store* S_humbray = nullptr;
   std::weak_ptr<Clip> shougaii;  // the obstacle copy made last
 
   // The lane flag, speed and spawner position of a kind ("iwa" … "mogura").
@@ -98,6 +94,8 @@ class HumbrayContainer : public app::Screen {
   void save_F(const std::string& member, const std::string& key, const Value& value);
   void shoki_F(const std::string& member, const std::string& key, const Value& value);
   void shoki_all_F();
+  // The store held under a member name ("S_humbray"), or nullptr.
+  Store* store(const std::string& member) const { return stores_.named(member); }
   // Whether the store holds a value under the key.
   bool stored(const std::string& key) const;
 
@@ -131,6 +129,7 @@ class HumbrayContainer : public app::Screen {
 
  private:
   static const Timeline& frameTable();
+  app::MemberStores stores_;
   void onEntry();
   void onInit();
   void onIntroStart();

@@ -99,7 +99,8 @@ class HumbrayTreasureCard : public Clip {
     listenForClick(*this, "btn_RRR", &HumbrayTreasureCard::click_RRR_F);
     k = 10;
     HumbrayContainer* g = humbrayGame(*this);
-    const bool unlocked = g && g->S_humbray && g->S_humbray->get("lv21_kaihou") == Value(true);
+    Store* s = g ? g->store("S_humbray") : nullptr;
+    const bool unlocked = s && s->get("lv21_kaihou") == Value(true);
     takara_i = unlocked ? 21 : 20;
     k_mim = 11;
     k_max = 10 + takara_i;

@@ -88,7 +88,7 @@ void TarquelContainer::onEntry() { now_bgm = "OFF"; }
 
 void TarquelContainer::onOpen() {
   clear_ok = 0;
-  S_tarquel = &Store::open("iroiro");
+  stores_.open("S_tarquel", "iroiro");
 }
 
 void TarquelContainer::onFaceDeal() {
@@ -186,14 +186,13 @@ void TarquelContainer::bgm(const std::string& label) {
 }
 
 void TarquelContainer::save_F(const std::string& member, const std::string& key, const Value& value) {
-  if (member != "S_tarquel" || !S_tarquel) return;
-  S_tarquel->set(key, value);
-  S_tarquel->flush();
+  stores_.save(member, key, value);
 }
 
 std::optional<long long> TarquelContainer::storedBest() const {
-  if (!S_tarquel) return std::nullopt;
-  Value v = S_tarquel->get("best_i");
+  Store* s = store("S_tarquel");
+  if (!s) return std::nullopt;
+  Value v = s->get("best_i");
   if (!v.isNumber()) return std::nullopt;
   double d = v.asNumber();
   if (!std::isfinite(d) || d < 0 || d != std::floor(d) || d > 1e15) return std::nullopt;

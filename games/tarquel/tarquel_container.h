@@ -22,12 +22,9 @@
 #include <optional>
 #include <string>
 
+#include "app/member_stores.h"
 #include "app/screen.h"
 #include "games/tarquel/tarquel_letters.h"
-
-namespace yt {
-class Store;
-}
 
 namespace yt::tarquel {
 
@@ -44,7 +41,6 @@ class TarquelContainer : public app::Screen {
   Value re;               // 1 once the panel has shown its start screen
   unsigned kaisu = 0;     // drags of the current game
   unsigned fine_frame = 3;
-  Store* S_tarquel = nullptr;
   // The piece being carried ("p1" … "p9"), "" when none: one at a time.
   std::string carried;
 
@@ -74,6 +70,8 @@ class TarquelContainer : public app::Screen {
   void bgm(const std::string& label);
   void bgm_F(const std::string& label) override { bgm(label); }
   void save_F(const std::string& member, const std::string& key, const Value& value);
+  // The store held under a member name ("S_tarquel"), or nullptr.
+  Store* store(const std::string& member) const { return stores_.named(member); }
 
   // The stored fewest drags; a value that is not a whole number counts as
   // absent.
@@ -102,6 +100,8 @@ class TarquelContainer : public app::Screen {
   void onPlayFrame();   // frame 9
   void onRemovePieces();  // frame 14
   Clip* soundStage(const char* name) const;
+
+  app::MemberStores stores_;
 };
 
 // The TARQUEL game shown, when `self` belongs to it; else nullptr.
