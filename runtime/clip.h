@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/damage.h"
 #include "runtime/geometry.h"
 #include "runtime/shape.h"
 #include "runtime/timeline.h"
@@ -142,8 +143,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
  private:
   friend class Stage;
-  friend Rect damageBoundsOf(const Clip& c);
-  friend void takeDamageOf(Clip& c);
+  friend void damage::willChange(Clip& c);
+  friend std::vector<Rect> damage::take();
   void gotoFrame(int frame, bool play);
   void gotoLabel(const std::string& label, bool play);
   void setFrame(int frame);  // moves the playhead and updates child spans

@@ -8,6 +8,10 @@
 
 #include "runtime/geometry.h"
 
+namespace yt {
+class Clip;
+}
+
 namespace yt::damage {
 
 void setTracking(bool on);
@@ -18,5 +22,9 @@ bool tracking();
 std::vector<Rect> take();
 // The next take() covers the whole stage (a new root, a lost window).
 void everything();
+// Called by a clip before a change to how it or its subtree is drawn: while
+// tracking, where it is drawn now joins the area, and where it is drawn at
+// the next take() joins it then.
+void willChange(Clip& c);
 
 }  // namespace yt::damage

@@ -1,0 +1,112 @@
+#include "runtime/damage.h"
+
+#include <algorithm>
+
+#include "runtime/clip.h"
+#include "runtime/stage.h"
+#include "runtime/text_field.h"
+
+namespace yt::damage {
+
+namespace {
+bool g_tracking = false;
+bool g_everything = true;
+std::vector<Rect> g_damage;  // kept apart, so far-off changes redraw little
+
+// Adds an area, merging it with those it overlaps.
+void addDamage(Rect r) {
+  if (r.empty()) return;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < g_damage.size(); ++i) {
+      const Rect& o = g_damage[i];
+      bool overlap = r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h;
+      if (!overlap) continue;
+      r = r.united(o);
+      g_damage.erase(g_damage.begin() + static_cast<long>(i));
+      merged = true;
+      break;
+    }
+  }
+  g_damage.push_back(r);
+}
+std::vector<std::weak_ptr<Clip>> g_damaged;
+
+// What a clip's subtree covers when drawn, a little larger than its bounds:
+// antialiasing reaches past the edges, and wrapped text may run to more
+// lines than one.
+Rect drawnArea(const Clip& c, const Matrix& m) {
+  Rect r;
+  for (const auto& s : c.shapes()) r = r.united(m.apply(s.bounds()));
+  if (c.isTextField()) {
+    const auto& t = static_cast<const TextField&>(c);
+    double perLine = t.size() * 1.5;
+    double chars = static_cast<double>(t.text().size());
+    double lines = 2 + std::count(t.text().begin(), t.text().end(), '\n') +
+                   (t.width() > 0 ? chars * t.size() * 0.7 / t.width() : 0);
+    r = r.united(m.apply(Rect{-t.size(), -t.size() * 0.5, t.width() + 2 * t.size(), perLine * lines}));
+  }
+  for (const auto& ch : c.children()) {
+    if (ch->visible()) r = r.united(drawnArea(*ch, m * ch->localMatrix()));
+  }
+  return r;
+}
+
+Rect padded(Rect r) {
+  if (r.empty()) return r;
+  constexpr double kPad = 3;
+  return {r.x - kPad, r.y - kPad, r.w + 2 * kPad, r.h + 2 * kPad};
+}
+
+// Where a clip's subtree is drawn now, on the stage.
+Rect damageBoundsOf(const Clip& c) {
+  if (!c.visible() || !c.onStage()) return {};
+  return padded(drawnArea(c, c.stageMatrix()));
+}
+}  // namespace
+
+void setTracking(bool on) {
+  g_tracking = on;
+  everything();
+}
+
+bool tracking() { return g_tracking; }
+
+void everything() {
+  g_everything = true;
+  touchDisplay();
+}
+
+void willChange(Clip& c) {
+  if (!g_tracking || c.damaged_ || !c.onStage()) return;
+  c.damaged_ = true;
+  addDamage(damageBoundsOf(c));
+  g_damaged.push_back(c.weak_from_this());
+}
+
+std::vector<Rect> take() {
+  auto damaged = std::move(g_damaged);
+  g_damaged.clear();
+  for (auto& w : damaged) {
+    if (ClipPtr c = w.lock()) {
+      c->damaged_ = false;
+      addDamage(damageBoundsOf(*c));
+    }
+  }
+  std::vector<Rect> areas = std::move(g_damage);
+  g_damage.clear();
+  const Rect whole{0, 0, kStageWidth, kStageHeight};
+  if (g_everything) {
+    g_everything = false;
+    return {whole};
+  }
+  std::vector<Rect> out;
+  for (const Rect& r : areas) {
+    double l = std::max(r.x, 0.0), t = std::max(r.y, 0.0);
+    double rr = std::min(r.x + r.w, whole.w), b = std::min(r.y + r.h, whole.h);
+    if (rr > l && b > t) out.push_back({l, t, rr - l, b - t});
+  }
+  return out;
+}
+
+}  // namespace yt::damage
