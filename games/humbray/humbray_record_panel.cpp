@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "runtime/click_listener.h"
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
 #include "games/humbray/humbray_record.h"
+#include "games/humbray/humbray_sheet_panel.h"
 #include "runtime/library.h"
 #include "runtime/text_field.h"
 
@@ -19,23 +19,13 @@ namespace yt::humbray {
 
 namespace {
 
-constexpr int kNon = 2, kOn = 9, kPush = 15;
 // The sheet over the field, in the panel's coordinates (the panel stands at
 // x 332 of the footer).
 constexpr double kSheetX = -320, kSheetY = -540;
 
-class HumbrayRecordPanel : public Clip {
+class HumbrayRecordPanel : public HumbraySheetPanel {
  public:
-  HumbrayRecordPanel() : Clip(timeline()) {
-    auto open = std::make_shared<Clip>();
-    open->setName("btn_takara");
-    art::labelledButton(*open, "RECORD", 136, 44, rgb(0x3a86d8), 20);
-    addChild(open);
-    auto close = std::make_shared<Clip>();
-    close->setName("btn_toziru");
-    art::labelledButton(*close, "CLOSE", 120, 44, art::kHeader, 20);
-    close->setPosition(-212, -60);
-    addChild(close);
+  HumbrayRecordPanel() : HumbraySheetPanel(timeline(), {"RECORD", rgb(0x3a86d8), -212, -60}) {
     buildSheet();
     frameChanged();
   }
@@ -46,15 +36,7 @@ class HumbrayRecordPanel : public Clip {
   std::vector<long long> takara_array;     // sorted, largest first
 
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(kPush)
-                                  .label("non", kNon)
-                                  .label("on", kOn)
-                                  .label("push", kPush)
-                                  .stops({kNon, kOn, kPush})
-                                  .at(1, &HumbrayRecordPanel::onFirstFrame)
-                                  .at(kOn, &HumbrayRecordPanel::onClosed)
-                                  .at(kPush, &HumbrayRecordPanel::onOpen);
+    static const Timeline t = sheetTimeline().at(1, &HumbrayRecordPanel::onFirstFrame);
     return t;
   }
 
@@ -118,27 +100,7 @@ class HumbrayRecordPanel : public Clip {
     gotoAndStop("on");
   }
 
-  void onClosed() { listenForClick(*this, "btn_takara", &HumbrayRecordPanel::click_hiraku_F); }
-
-  void onOpen() {
-    listenForClick(*this, "btn_toziru", &HumbrayRecordPanel::click_toziru_F);
-    if (HumbrayContainer* g = humbrayGame(*this)) fill(*g);
-  }
-
-  void click_hiraku_F() {
-    HumbrayContainer* g = humbrayGame(*this);
-    if (!g) return;
-    g->sef("push");
-    stopListening(*this, "btn_takara");
-    gotoAndStop("push");
-  }
-
-  void click_toziru_F() {
-    HumbrayContainer* g = humbrayGame(*this);
-    if (!g) return;
-    g->sef("push");
-    gotoAndStop("on");
-  }
+  void onSheetOpen(HumbrayContainer& g) override { fill(g); }
 
   void setText(const std::string& name, const std::string& text) {
     if (auto* t = dynamic_cast<TextField*>(child(name))) t->setText(text);
