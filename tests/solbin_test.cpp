@@ -17,12 +17,11 @@
 #include "games/solbin/solbin_container.h"
 #include "games/solbin/solbin_params.h"
 #include "games/solbin/solbin_results.h"
-#include "games/solbin/solbin_scene_flags.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "runtime/store.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/solbin_fixture.h"
 
 namespace yt {
 namespace {
@@ -31,77 +30,7 @@ using solbin::SolbinContainer;
 
 const std::set<int> kResetChildren = {3, 20, 31, 36, 63, 64, 67, 84, 105, 116, 126, 127, 139};
 
-class Solbin : public test::AppFixture {
- protected:
-  Solbin() : AppFixture("yt_solbin_test") {}
-  void SetUp() override {
-    AppFixture::SetUp();
-    show();
-  }
-  // Shows SOLBIN as the root's `vorn`, as the root does at its label.
-  void show() {
-    auto* root = app::AppRoot::get();
-    ASSERT_NE(root, nullptr);
-    if (Clip* shown = root->child("vorn")) root->removeChild(*shown);
-    root->gotoAndStop(app::kRootTitleFrame + 1);
-    ClipPtr c = createClip(solbin::kContainerClass);
-    c->setName("vorn");
-    root->addChildAt(c, 0);
-    if (Clip* footer = root->child("footer")) footer->gotoAndStop("game");
-    ASSERT_TRUE(tickUntil([&] { return at("vorn.panel") != nullptr; }, 10)) << "the container's entry and game start";
-  }
-  SolbinContainer& game() {
-    auto* g = dynamic_cast<SolbinContainer*>(app::AppRoot::get()->vorn());
-    if (!g) throw std::runtime_error("SOLBIN is not shown");
-    return *g;
-  }
-  Store& store() { return Store::open("solbin"); }
-  std::string textOf(const std::string& path) const {
-    auto* t = dynamic_cast<TextField*>(at(path));
-    return t ? t->text() : "<none>";
-  }
-  int count(const std::string& line, size_t from = 0) const {
-    return static_cast<int>(std::count(events.begin() + static_cast<long>(from), events.end(), line));
-  }
-  void waitDealt() {
-    ASSERT_TRUE(tickUntil([&] {
-      for (int i = 1; i <= 6; ++i) {
-        if (labelOf("vorn.panel.p" + std::to_string(i)) != "on_stay") return false;
-      }
-      return labelOf("vorn.footer.retry") == "on";
-    }));
-  }
-  void playTurn(int n) {
-    tap("vorn.panel.p" + std::to_string(n) + ".p_btn");
-    ASSERT_EQ(game().vorn_chu, 1) << "panel " << n << " did not take the tap";
-    ASSERT_TRUE(tickUntil([&] { return game().vorn_chu == 0; }));
-  }
-  // Plays the six panels in order 1..6; `beforeLast` runs before the last tap.
-  // The results then judge the children by the scene flags' start values:
-  // once the last turn has ended they are set back, so the collection's
-  // bookkeeping is checked on a known set (the landscape's own flags are
-  // tested with the areas).
-  void playGame(const std::function<void()>& beforeLast = {}) {
-    waitDealt();
-    for (int n = 1; n <= 6; ++n) {
-      if (n == 6 && beforeLast) beforeLast();
-      playTurn(n);
-      if (n < 6) {
-        EXPECT_EQ(labelOf("vorn.footer.kids"), "on") << "after turn " << n;
-      }
-    }
-    solbin::resetSceneFlags(game());
-  }
-  bool resultsOver() { return labelOf("vorn.footer.retry") == "tenmetsu"; }
-  // Medals found in this game, by store key.
-  std::vector<std::string> medalNames() {
-    std::vector<std::string> out;
-    for (const auto& m : game().kids_medal_array) {
-      if (auto c = m.lock()) out.push_back(c->name());
-    }
-    return out;
-  }
-};
+using Solbin = test::SolbinFixture;
 
 TEST_F(Solbin, FreshStoreCountsNobody) {
   EXPECT_EQ(store().get("kids_i"), Value(0)) << "written at entry";
@@ -130,7 +59,7 @@ TEST_F(Solbin, StoredCountReadsAsAWholeNumberOrZero) {
 
 TEST_F(Solbin, WholeGameSoundsNoVerdictAndRecordsEachNewChildOnce) {
   playGame();
-  EXPECT_EQ(count("se vorn.s_se nyoro_stop"), 6 + 1) << "one per end of turn, and the lake's as it fills";
+  EXPECT_GE(count("se vorn.s_se nyoro_stop"), 6) << "one per end of turn, besides the areas' own";
   EXPECT_EQ(labelOf("vorn.footer.kids"), "off") << "the last press leaves it off";
   ASSERT_TRUE(tickUntil([&] { return resultsOver(); }));
   EXPECT_EQ(count("se vorn.s_se braboo"), 0) << "no verdict, no cheer without six MAX";

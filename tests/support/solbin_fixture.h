@@ -1,0 +1,98 @@
+// The SOLBIN game shown in process, as the root shows it at its label, with
+// helpers to deal, place panels and play whole games.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/app_root.h"
+#include "games/solbin/solbin_container.h"
+#include "games/solbin/solbin_params.h"
+#include "games/solbin/solbin_scene_flags.h"
+#include "runtime/library.h"
+#include "runtime/store.h"
+#include "runtime/text_field.h"
+#include "tests/support/app_fixture.h"
+
+namespace yt::test {
+
+class SolbinFixture : public AppFixture {
+ protected:
+  SolbinFixture() : AppFixture("yt_solbin_test") {}
+  void SetUp() override {
+    AppFixture::SetUp();
+    show();
+  }
+  // Shows SOLBIN as the root's `vorn`, as the root does at its label.
+  void show() {
+    auto* root = app::AppRoot::get();
+    ASSERT_NE(root, nullptr);
+    if (Clip* shown = root->child("vorn")) root->removeChild(*shown);
+    root->gotoAndStop(app::kRootTitleFrame + 1);
+    ClipPtr c = createClip(solbin::kContainerClass);
+    c->setName("vorn");
+    root->addChildAt(c, 0);
+    if (Clip* footer = root->child("footer")) footer->gotoAndStop("game");
+    ASSERT_TRUE(tickUntil([&] { return at("vorn.panel") != nullptr; }, 10)) << "the container's entry and game start";
+  }
+  solbin::SolbinContainer& game() {
+    auto* g = dynamic_cast<solbin::SolbinContainer*>(app::AppRoot::get()->vorn());
+    if (!g) throw std::runtime_error("SOLBIN is not shown");
+    return *g;
+  }
+  Store& store() { return Store::open("solbin"); }
+  std::string textOf(const std::string& path) const {
+    auto* t = dynamic_cast<TextField*>(at(path));
+    return t ? t->text() : "<none>";
+  }
+  int count(const std::string& line, size_t from = 0) const {
+    return static_cast<int>(std::count(events.begin() + static_cast<long>(from), events.end(), line));
+  }
+  void waitDealt() {
+    ASSERT_TRUE(tickUntil([&] {
+      for (int i = 1; i <= 6; ++i) {
+        if (labelOf("vorn.panel.p" + std::to_string(i)) != "on_stay") return false;
+      }
+      return labelOf("vorn.footer.retry") == "on";
+    }));
+  }
+  void playTurn(int n) {
+    tap("vorn.panel.p" + std::to_string(n) + ".p_btn");
+    ASSERT_EQ(game().vorn_chu, 1) << "panel " << n << " did not take the tap";
+    ASSERT_TRUE(tickUntil([&] { return game().vorn_chu == 0; }));
+  }
+  // Plays the six panels in order 1..6; `beforeLast` runs before the last tap.
+  // The results then judge the children on the landscape as a game starts
+  // (resetLandscape), so the collection's bookkeeping is checked on a known
+  // set; the landscape's own flags are tested with the areas.
+  void playGame(const std::function<void()>& beforeLast = {}) {
+    waitDealt();
+    for (int n = 1; n <= 6; ++n) {
+      if (n == 6 && beforeLast) beforeLast();
+      playTurn(n);
+      if (n < 6) {
+        EXPECT_EQ(labelOf("vorn.footer.kids"), "on") << "after turn " << n;
+      }
+    }
+    resetLandscape();
+  }
+  // Puts the scene flags back as a game starts, so that the judging at the
+  // results sees what the reset brings, whatever the areas built.
+  void resetLandscape() { solbin::resetSceneFlags(game()); }
+  bool resultsOver() { return labelOf("vorn.footer.retry") == "tenmetsu"; }
+  // Medals found in this game, by store key.
+  std::vector<std::string> medalNames() {
+    std::vector<std::string> out;
+    for (const auto& m : game().kids_medal_array) {
+      if (auto c = m.lock()) out.push_back(c->name());
+    }
+    return out;
+  }
+};
+
+}  // namespace yt::test
