@@ -451,6 +451,23 @@ TEST_F(SolbinLandscape, EveryStageOfEveryItemEndsAtEachTopLevel) {
   }
 }
 
+// Every one of the 720 orders ends (each turn within its bound), and only
+// tower, digger, grass, animals, path, water shows "Lvl.MAX" on all six.
+TEST_F(SolbinLandscape, EveryOrderEndsAndOnlyOneShowsSixMax) {
+  std::vector<int> order = {1, 2, 3, 4, 5, 6};
+  std::vector<std::vector<int>> allMax;
+  do {
+    SCOPED_TRACE(::testing::PrintToString(order));
+    show();
+    waitDealt();
+    for (int n : order) playTurn(n);
+    ASSERT_TRUE(tickUntil([&] { return game().game_owari; }, 200)) << "the roll-call ends";
+    if (game().t_max_i == 6) allMax.push_back(order);
+    if (HasFailure()) return;
+  } while (std::next_permutation(order.begin(), order.end()));
+  EXPECT_EQ(allMax, (std::vector<std::vector<int>>{{5, 4, 2, 6, 1, 3}}));
+}
+
 TEST_F(SolbinLandscape, AnAreaOfAGameLeftActsOnNothing) {
   waitDealt();
   ClipPtr maze = at("vorn.all.maze.kusa")->shared_from_this();
