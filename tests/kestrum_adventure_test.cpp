@@ -139,7 +139,7 @@ TEST_F(KestrumAdventure, TheFightsOfTheRoad) {
     SCOPED_TRACE(row.fight);
     const Result r = fight(row.setUp, row.stopFrame, row.state);
     ASSERT_EQ(name(static_cast<int>(r)), name(static_cast<int>(row.result)));
-    EXPECT_EQ(game()->num("heart"), row.heartsLeft);
+    EXPECT_EQ(game()->flag("heart"), row.heartsLeft);
     EXPECT_EQ(count("se vorn.s_se dageki"), row.normalStrikes) << "strikes with their sound (fire strikes have none)";
     if (row.result == Result::Lost) {
       EXPECT_EQ(at("vorn.all.player.p")->alpha(), 0) << "the fallen hero vanishes";
@@ -179,7 +179,7 @@ TEST_F(KestrumAdventure, OnlySwordArmourAndOrbTogetherBeatTheBoss) {
     const Result r = fight(970, 1036, s);
     if (mask == 7) {
       ASSERT_EQ(name(static_cast<int>(r)), std::string("won"));
-      EXPECT_EQ(game()->num("heart"), 1);
+      EXPECT_EQ(game()->flag("heart"), 1);
       ASSERT_TRUE(tickUntil([&] { return endings()->currentLabel() == "cong"; }, 3000));
       EXPECT_EQ(count("se vorn.s_se die2"), 1);
       EXPECT_EQ(count("bgm congratulation"), 1);

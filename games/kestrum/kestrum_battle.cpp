@@ -66,7 +66,7 @@ class KestrumBattle : public Clip {
   void onSetUp() {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
-    const int full = static_cast<int>(g->num("heart_full"));
+    const int full = static_cast<int>(g->flag("heart_full"));
     setHearts(hero(), "h", 1, full, "off");
     setHearts(hero(), "h", 1, static_cast<int>(field("p_h")), "on");
     setHearts(hero(), "e", 1, static_cast<int>(field("e_h")), "on");
@@ -77,7 +77,7 @@ class KestrumBattle : public Clip {
     if (!g) return;
     const double att = field("att");
     const int before = static_cast<int>(field("e_h"));
-    if (g->num("boss_war") == 1 && g->get("orb_ok") == Value(false)) {
+    if (g->flag("boss_war") == 1 && g->get("orb_ok") == Value(false)) {
       // Without the orb the hits take the boss's four extra hearts first.
       if (att != 0) {
         if (Clip* extra = hero() ? hero()->child("sakujo") : nullptr) {
@@ -121,14 +121,14 @@ class KestrumBattle : public Clip {
       return;
     }
     // Beaten. The boss stays on for its death; every other enemy vanishes.
-    if (e) e->setAlpha(g->num("boss_war") == 1 ? 1 : 0);
+    if (e) e->setAlpha(g->flag("boss_war") == 1 ? 1 : 0);
     if (Clip* h = hero()) h->play();
   }
 
   void onEnemyStrike() {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
-    const int full = static_cast<int>(g->num("heart_full"));
+    const int full = static_cast<int>(g->flag("heart_full"));
     setHearts(hero(), "h", 1, full, "off");
     setHearts(statusBar(*g), "heart", 1, full, "off");
     const battle::Strike s =

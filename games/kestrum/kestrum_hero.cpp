@@ -118,8 +118,8 @@ class KestrumHero : public Clip {
     KestrumContainer* g = game();
     if (!g) return;
     g->st_set_F("lvl", 1);
-    g->add("heart_full", 1);
-    g->add("heart", 1);
+    g->addFlag("heart_full", 1);
+    g->addFlag("heart", 1);
     g->heart_set_F();
   }
   void coins() {
@@ -173,7 +173,7 @@ class KestrumHero : public Clip {
     if (g && !isMax(g->get("m3"))) go("no_log");
   }
   void onZako03() {
-    if (KestrumContainer* g = game()) setUp({"zako.zako03", 2, g->num("kougeki_i"), 1, 0, "zako01_att", "kougeki", nullptr});
+    if (KestrumContainer* g = game()) setUp({"zako.zako03", 2, static_cast<double>(g->flag("kougeki_i")), 1, 0, "zako01_att", "kougeki", nullptr});
   }
   void onZako03Won() {
     clearFightHearts();
@@ -181,11 +181,11 @@ class KestrumHero : public Clip {
   }
   void onCastle() {
     KestrumContainer* g = game();
-    if (g && g->num("houkai") == 1) go("skip_castle");
+    if (g && g->flag("houkai") == 1) go("skip_castle");
   }
   void onZako02() {
     if (KestrumContainer* g = game()) {
-      setUp({"zako.zako02", 4, g->num("kougeki_i"), battle::zako02Defence(g->num("bougyo_i")), 0, "zako02_att_mae",
+      setUp({"zako.zako02", 4, static_cast<double>(g->flag("kougeki_i")), battle::zako02Defence(g->flag("bougyo_i")), 0, "zako02_att_mae",
              "kougeki", nullptr});
     }
   }
@@ -197,7 +197,7 @@ class KestrumHero : public Clip {
     KestrumContainer* g = game();
     if (!g) return;
     coins();
-    if (g->num("m8") == 0 && !isMax(g->get("m8"))) go("tougou");
+    if (g->flag("m8") == 0 && !isMax(g->get("m8"))) go("tougou");
   }
   // The island: the voyage sails back and lands the hero at "ship_off".
   void onBackToSea() {
@@ -206,7 +206,7 @@ class KestrumHero : public Clip {
   }
   void onLanded() {
     KestrumContainer* g = game();
-    if (g && g->num("m8") == 0 && !isMax(g->get("m8"))) go("skip_tower");
+    if (g && g->flag("m8") == 0 && !isMax(g->get("m8"))) go("skip_tower");
   }
   // A hero at level 2 took the ship before it met zako02 on the road.
   void onLevelCheck() {
@@ -223,7 +223,7 @@ class KestrumHero : public Clip {
   }
   void onZako02BehindSetUp() {
     if (KestrumContainer* g = game()) {
-      setUp({"zako.zako02", 4, g->num("kougeki_i"), battle::zako02Defence(g->num("bougyo_i")), 0, "zako02_att",
+      setUp({"zako.zako02", 4, static_cast<double>(g->flag("kougeki_i")), battle::zako02Defence(g->flag("bougyo_i")), 0, "zako02_att",
              "kougeki_ushiro", nullptr});
     }
   }
@@ -256,7 +256,7 @@ class KestrumHero : public Clip {
     KestrumContainer* g = game();
     if (!g) return;
     music("zako");
-    if (g->num("zako01_husho") == 0) {
+    if (g->flag("zako01_husho") == 0) {
       go("full");
       return;
     }
@@ -265,7 +265,7 @@ class KestrumHero : public Clip {
     go(allMax ? "husho_ok" : "husho_no");
   }
   double zako01Defence(KestrumContainer& g) const {
-    return battle::zako01Defence(g.num("bougyo_i"), g.get("panda_ok") == Value(true));
+    return battle::zako01Defence(g.flag("bougyo_i"), g.get("panda_ok") == Value(true));
   }
   void onUnhurtZako01() {
     KestrumContainer* g = game();
@@ -328,7 +328,7 @@ class KestrumHero : public Clip {
     KestrumContainer* g = game();
     if (!g) return;
     fullHearts();
-    if (!(isMax(g->get("m5")) && g->num("item_bomb") == 1)) go("takara_skip");
+    if (!(isMax(g->get("m5")) && g->flag("item_bomb") == 1)) go("takara_skip");
   }
   void onSwordChest() {
     KestrumContainer* g = game();

@@ -89,7 +89,7 @@ class KestrumVoyage : public Clip {
   // Without a bomb ready in the woods the ship does not call at the island.
   void onBombCheck() {
     KestrumContainer* g = kestrumGame(*this);
-    if (g && g->num("bomb_ready_ok") == 0) gotoAndPlay("kaeru");
+    if (g && g->flag("bomb_ready_ok") == 0) gotoAndPlay("kaeru");
   }
   void onIsland() {
     if (!kestrumGame(*this)) return;
