@@ -97,12 +97,17 @@ class WindowTest : public ::testing::Test {
     Stage::reset();
     dir_ = ::testing::TempDir() + "window_test_" + std::to_string(getpid()) + "_";
   }
-  void TearDown() override { Stage::reset(); }
+  void TearDown() override {
+    SDL_SetEventFilter(nullptr, nullptr);
+    Stage::reset();
+  }
 
   // A stage-filling red button; `onTick` runs at each tick with its number.
   WindowRun runWith(std::function<void(int)> onTick = {}) {
     WindowRun run;
     run.start = [this, onTick] {
+      SDL_SetEventFilter(onlyPushedFocus, nullptr);
+      SDL_FilterEvents(onlyPushedFocus, nullptr);  // and any already queued
       auto root = std::make_shared<Clip>();
       auto button = std::make_shared<Clip>();
       button->setName("button");
@@ -142,11 +147,20 @@ class WindowTest : public ::testing::Test {
     pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
     pushMouse(SDL_MOUSEBUTTONUP, x, y);
   }
+  // Focus changes the test pushes carry this window id; the X server may
+  // move focus by itself meanwhile (no window manager), and those are dropped.
+  static constexpr uint32_t kPushedWindow = 0xFFFFFFF0u;
   static void pushWindowEvent(uint8_t what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = what;
+    e.window.windowID = kPushedWindow;
     push(e);
+  }
+  static int onlyPushedFocus(void*, SDL_Event* e) {
+    bool focus = e->type == SDL_WINDOWEVENT && (e->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                                e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    return !focus || e->window.windowID == kPushedWindow;
   }
   static void pushType(uint32_t type) {
     SDL_Event e{};
