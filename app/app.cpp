@@ -24,7 +24,8 @@ void start() {
 }
 
 void quit() {
-  if (AppRoot* root = AppRoot::get()) root->stores.forget("S_iroiro");  // the store goes with closeAll
+  if (AppRoot* root = AppRoot::get())
+    root->stores.forget("S_iroiro");  // the store goes with closeAll
   Store::closeAll();
   Stage::reset();
 }

@@ -9,8 +9,8 @@
 
 namespace yt::app {
 
-ButtonLook captionLook(std::string caption, Color face, double width, double height, double captionSize,
-                       double radius, Color textColour) {
+ButtonLook captionLook(std::string caption, Color face, double width, double height,
+                       double captionSize, double radius, Color textColour) {
   ButtonLook look;
   look.width = width;
   look.height = height;
@@ -35,11 +35,12 @@ void CaptionButton::dress(const ButtonLook& look) {
   double textHeight = look.captionSize * 1.35;
   double y = look.captionY >= 0 ? look.captionY : (h - textHeight) / 2;
   addTextField(*this, "caption", 0, y, w,
-          {look.captionSize, look.textColour, true, TextField::Align::Center}, look.caption);
+               {look.captionSize, look.textColour, true, TextField::Align::Center}, look.caption);
 }
 
 RegisterButtonLook::RegisterButtonLook(const char* cls, ButtonLook look, SourcePlace where) {
-  registerClip(cls, [look] { return std::make_shared<CaptionButton>(look); }, where);
+  registerClip(
+      cls, [look] { return std::make_shared<CaptionButton>(look); }, where);
 }
 
 }  // namespace yt::app

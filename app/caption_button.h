@@ -26,7 +26,8 @@ struct ButtonLook {
 
 // The look of a plain caption button.
 ButtonLook captionLook(std::string caption, Color face, double width = 150, double height = 40,
-                       double captionSize = 18, double radius = 12, Color textColour = rgb(0xFFFFFF));
+                       double captionSize = 18, double radius = 12,
+                       Color textColour = rgb(0xFFFFFF));
 
 class CaptionButton : public Clip {
  public:
@@ -39,8 +40,7 @@ class CaptionButton : public Clip {
 // Registers a clip class that is a caption button with this look:
 // `static RegisterButtonLook reg("SOUND_OPEN_BTN", {...});`
 struct RegisterButtonLook {
-  RegisterButtonLook(const char* cls, ButtonLook look,
-                     SourcePlace where = SourcePlace::here());
+  RegisterButtonLook(const char* cls, ButtonLook look, SourcePlace where = SourcePlace::here());
 };
 
 }  // namespace yt::app

@@ -17,9 +17,7 @@ Timeline FooterLinkButton::frameTable(const std::string& lookClass) {
       .at(1, &FooterLinkButton::onFirstFrame);
 }
 
-void FooterLinkButton::stopListening() {
-  yt::stopListening(*this, "link_btn", clickKey_);
-}
+void FooterLinkButton::stopListening() { yt::stopListening(*this, "link_btn", clickKey_); }
 
 void FooterLinkButton::onFirstFrame() {
   listenForClick(*this, "link_btn", &FooterLinkButton::onClick, clickKey_);

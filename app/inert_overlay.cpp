@@ -14,7 +14,8 @@ namespace {
 
 class InertOverlay : public Clip {
  public:
-  explicit InertOverlay(bool onlyUnderRoot = false) : Clip(frameTable()), onlyUnderRoot_(onlyUnderRoot) {}
+  explicit InertOverlay(bool onlyUnderRoot = false)
+      : Clip(frameTable()), onlyUnderRoot_(onlyUnderRoot) {}
 
  private:
   static const Timeline& frameTable() {

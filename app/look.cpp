@@ -20,13 +20,14 @@ std::vector<Point> regular(int corners, double cx, double cy, double r, double s
 }  // namespace
 
 Color shade(Color c, double k) {
-  return (c & 0xFF000000u) | clampByte(channel(c, 16) * k) << 16 | clampByte(channel(c, 8) * k) << 8 |
-         clampByte(channel(c, 0) * k);
+  return (c & 0xFF000000u) | clampByte(channel(c, 16) * k) << 16 |
+         clampByte(channel(c, 8) * k) << 8 | clampByte(channel(c, 0) * k);
 }
 
 Color tint(Color c, double k) {
   auto mix = [k](uint32_t v) { return clampByte(v + (255.0 - v) * k); };
-  return (c & 0xFF000000u) | mix(channel(c, 16)) << 16 | mix(channel(c, 8)) << 8 | mix(channel(c, 0));
+  return (c & 0xFF000000u) | mix(channel(c, 16)) << 16 | mix(channel(c, 8)) << 8 |
+         mix(channel(c, 0));
 }
 
 std::vector<Shape> emblemShapes(Emblem e, double cx, double cy, double r, Color fill) {
@@ -45,7 +46,8 @@ std::vector<Shape> emblemShapes(Emblem e, double cx, double cy, double r, Color 
       return {Shape::roundRect({cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6}, r * 0.2, fill)};
     case Emblem::Cross: {
       double t = r * 0.36;
-      return {Shape::rect({cx - t, cy - r, 2 * t, 2 * r}, fill), Shape::rect({cx - r, cy - t, 2 * r, 2 * t}, fill)};
+      return {Shape::rect({cx - t, cy - r, 2 * t, 2 * r}, fill),
+              Shape::rect({cx - r, cy - t, 2 * r, 2 * t}, fill)};
     }
     case Emblem::Star: {
       std::vector<Point> pts;

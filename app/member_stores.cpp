@@ -22,7 +22,8 @@ void MemberStores::save(const std::string& member,
   store->flush();
 }
 
-void MemberStores::saveDefault(const std::string& member, const std::string& key, const Value& value) {
+void MemberStores::saveDefault(const std::string& member, const std::string& key,
+                               const Value& value) {
   Store* store = named(member);
   if (store && !store->has(key)) save(member, key, value);
 }

@@ -16,7 +16,9 @@ namespace yt::app {
 class MemberStores {
  public:
   // Opens the store `name` under the member name `member`.
-  void open(const std::string& member, const std::string& name) { stores_[member] = &Store::open(name); }
+  void open(const std::string& member, const std::string& name) {
+    stores_[member] = &Store::open(name);
+  }
   // Lets go of the member's store (the stores themselves close elsewhere).
   void forget(const std::string& member) { stores_.erase(member); }
   // The member's store, or nullptr when it holds none.
@@ -25,7 +27,8 @@ class MemberStores {
   void save(const std::string& member, const std::string& key, const Value& value);
   // Writes several values in one flush: either all of them survive a crash
   // or none does.
-  void save(const std::string& member, std::initializer_list<std::pair<std::string, Value>> entries);
+  void save(const std::string& member,
+            std::initializer_list<std::pair<std::string, Value>> entries);
   // shoki_F: saves the value only where the key is absent.
   void saveDefault(const std::string& member, const std::string& key, const Value& value);
 

@@ -21,8 +21,10 @@ class PlaceholderScreen : public Screen {
     });
     std::vector<Shape> emblem = emblemShapes(game.emblem, 240, 330, 70, tint(game.colour, 0.35));
     for (const Shape& s : emblem) addShape(s);
-    addTextField(*this, "title", 0, 48, 480, {72, rgb(0xFFFFFF), true, TextField::Align::Center}, game.name);
-    addTextField(*this, "note", 0, 460, 480, {26, shade(game.colour, 0.6), true, TextField::Align::Center}, "coming soon");
+    addTextField(*this, "title", 0, 48, 480, {72, rgb(0xFFFFFF), true, TextField::Align::Center},
+                 game.name);
+    addTextField(*this, "note", 0, 460, 480,
+                 {26, shade(game.colour, 0.6), true, TextField::Align::Center}, "coming soon");
   }
 
   // The title's rule: the label is kept in every case and played while
@@ -31,8 +33,10 @@ class PlaceholderScreen : public Screen {
 
  private:
   static const Timeline& frameTable() {
-    static const Timeline t =
-        Timeline().stop(1).child("SHELL_BGM_STAGE", "s_bgm", 1, 1).at(1, &PlaceholderScreen::onFirstFrame);
+    static const Timeline t = Timeline()
+                                  .stop(1)
+                                  .child("SHELL_BGM_STAGE", "s_bgm", 1, 1)
+                                  .at(1, &PlaceholderScreen::onFirstFrame);
     return t;
   }
   void onFirstFrame() { now_bgm = "OFF"; }
@@ -48,6 +52,8 @@ void registerMissingScreens() {
   }
 }
 
-bool isPlaceholder(const Clip& clip) { return dynamic_cast<const PlaceholderScreen*>(&clip) != nullptr; }
+bool isPlaceholder(const Clip& clip) {
+  return dynamic_cast<const PlaceholderScreen*>(&clip) != nullptr;
+}
 
 }  // namespace yt::app

@@ -10,7 +10,8 @@ namespace {
 // in the same tick (the title's arrival right after the back button's
 // click) does not cut it off; the trace shows the label when it is sent.
 const Timeline& effectTimeline() {
-  static const Timeline t = Timeline().label("stay", 1).stop(1).label("f_push", 2).sound(3, "f_push").stop(3);
+  static const Timeline
+      t = Timeline().label("stay", 1).stop(1).label("f_push", 2).sound(3, "f_push").stop(3);
   return t;
 }
 

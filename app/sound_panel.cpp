@@ -15,8 +15,8 @@ namespace {
 const char* const kPressKey = "sound_panel";
 
 RegisterButtonLook regOpen("SOUND_OPEN_BTN", captionLook("\u266A SOUND", rgb(0x23A596)));
-RegisterButtonLook regClose("SOUND_CLOSE_BTN",
-                            captionLook("\u2715 CLOSE", rgb(0xF2B33D), 150, 40, 18, 12, rgb(0x2B2F45)));
+RegisterButtonLook regClose("SOUND_CLOSE_BTN", captionLook("\u2715 CLOSE", rgb(0xF2B33D), 150, 40,
+                                                           18, 12, rgb(0x2B2F45)));
 
 // Where the panel's parts stand, in the footer's coordinates.
 const Transform kButtonPlace = Transform::at(318, 8);

@@ -46,7 +46,8 @@ Timeline switchTimeline(const SwitchKind& kind) {
 class SoundSwitch : public Clip {
  public:
   SoundSwitch(const Timeline& t, const SwitchKind& kind) : Clip(t), kind_(kind) {
-    addTextField(*this, "caption", 0, 11, 94, {18, rgb(0xFFFFFF), true, TextField::Align::Left}, kind.caption);
+    addTextField(*this, "caption", 0, 11, 94, {18, rgb(0xFFFFFF), true, TextField::Align::Left},
+                 kind.caption);
   }
 
  protected:
@@ -106,8 +107,9 @@ class MusicSwitch : public SoundSwitch {
 
  private:
   static const Timeline& frameTable() {
-    static const Timeline t =
-        switchTimeline(kMusic).at(1, &MusicSwitch::onFirstFrame).at(7, &MusicSwitch::onOffFrame);
+    static const Timeline t = switchTimeline(kMusic)
+                                  .at(1, &MusicSwitch::onFirstFrame)
+                                  .at(7, &MusicSwitch::onOffFrame);
     return t;
   }
 };
@@ -118,8 +120,9 @@ class EffectSwitch : public SoundSwitch {
 
  private:
   static const Timeline& frameTable() {
-    static const Timeline t =
-        switchTimeline(kEffects).at(1, &EffectSwitch::onFirstFrame).at(7, &EffectSwitch::onOffFrame);
+    static const Timeline t = switchTimeline(kEffects)
+                                  .at(1, &EffectSwitch::onFirstFrame)
+                                  .at(7, &EffectSwitch::onOffFrame);
     return t;
   }
 };

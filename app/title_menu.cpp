@@ -50,7 +50,8 @@ const Timeline& TitleMenu::frameTable() {
     tl.stop(1);
     tl.child("SHELL_BGM_STAGE", "s_bgm", 1, 1);
     int i = 0;
-    for (const GameEntry& g : games()) tl.child("CAPTION_BUTTON", buttonName(g), 1, 1, buttonPlace(i++));
+    for (const GameEntry& g : games())
+      tl.child("CAPTION_BUTTON", buttonName(g), 1, 1, buttonPlace(i++));
     tl.child("INERT_OVERLAY_TITLE", "deco", 1, 1);
     tl.at(1, &TitleMenu::onFirstFrame);
     return tl;
@@ -64,8 +65,10 @@ TitleMenu::TitleMenu() : Screen(frameTable()) {
       Shape::rect({0, 0, 480, 168}, rgb(0x2B2F45)),
       Shape::rect({0, 164, 480, 6}, rgb(0xF2B33D)),
   });
-  addTextField(*this, "title", 0, 34, 480, {64, rgb(0xFFFFFF), true, TextField::Align::Center}, "YATTSU");
-  addTextField(*this, "subtitle", 0, 120, 480, {20, rgb(0xF2B33D), false, TextField::Align::Center}, "eight little games");
+  addTextField(*this, "title", 0, 34, 480, {64, rgb(0xFFFFFF), true, TextField::Align::Center},
+               "YATTSU");
+  addTextField(*this, "subtitle", 0, 120, 480, {20, rgb(0xF2B33D), false, TextField::Align::Center},
+               "eight little games");
   for (const GameEntry& g : games()) {
     if (auto* button = childAs<CaptionButton>(buttonName(g))) button->dress(gameButtonLook(g));
   }
@@ -74,7 +77,9 @@ TitleMenu::TitleMenu() : Screen(frameTable()) {
 void TitleMenu::onFirstFrame() {
   for (const GameEntry& g : games()) {
     const GameEntry* game = &g;
-    listenForClick(*this, buttonName(g), [game](TitleMenu& title) { title.onGameClick(*game); }, kTitleClickKey);
+    listenForClick(
+        *this, buttonName(g), [game](TitleMenu& title) { title.onGameClick(*game); },
+        kTitleClickKey);
   }
   now_bgm = "OFF";
 }

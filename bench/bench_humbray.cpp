@@ -10,14 +10,17 @@
 namespace {
 
 std::string humbrayVisit(int games) {
-  std::string s = "until vorn.btn_humbray exists\ntap vorn.btn_humbray\nuntil vorn label title\ntick 200\n";
+  std::string
+      s = "until vorn.btn_humbray exists\ntap vorn.btn_humbray\nuntil vorn label title\ntick 200\n";
   s += "tap vorn.btn_start\n";
   for (int game = 0; game < games; ++game) {
     s += "until vorn label game\n";
     for (int round = 0; round < 4; ++round) {
-      for (const char* who : {"wom", "mam", "coco", "tama"}) s += std::string("press vorn.btn_") + who + "\ntick 7\n";
+      for (const char* who : {"wom", "mam", "coco", "tama"})
+        s += std::string("press vorn.btn_") + who + "\ntick 7\n";
     }
-    s += "until vorn label gameover within 20000\nuntil vorn.boad label tenmetsu\ntick 6\ntap vorn.boad.btn_retry2\n";
+    s += "until vorn label gameover within 20000\nuntil vorn.boad label tenmetsu\ntick 6\ntap "
+         "vorn.boad.btn_retry2\n";
   }
   s += "until vorn label game\n";
   return s;
@@ -30,7 +33,7 @@ std::string humbrayVisit(int games) {
 std::filesystem::path memoryBacked() {
   std::error_code ec;
   return std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                        : std::filesystem::temp_directory_path();
+                                                       : std::filesystem::temp_directory_path();
 }
 
 void BM_HumbrayFiveGames(benchmark::State& state) {

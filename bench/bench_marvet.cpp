@@ -10,7 +10,8 @@ namespace {
 void BM_MarvetTenTurnGame(benchmark::State& state) {
   yt::bench::runScriptedGame(state, "marvet",
                              "until vorn.btn_marvet exists\ntap vorn.btn_marvet\n" +
-                                 yt::bench::orderPuzzleTurns({2, 9, 1, 3, 4, 5, 6, 7, 8, 10}, true));
+                                 yt::bench::orderPuzzleTurns({2, 9, 1, 3, 4, 5, 6, 7, 8, 10},
+                                                             true));
 }
 BENCHMARK(BM_MarvetTenTurnGame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -52,7 +52,8 @@ void TickThousandClips(benchmark::State& state) {
   stage().setRoot(root);
   stage().tick();
   for (auto _ : state) stage().tick();
-  state.counters["ticks_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["ticks_per_second"] = benchmark::Counter(double(state.iterations()),
+                                                          benchmark::Counter::kIsRate);
   Stage::reset();
 }
 BENCHMARK(TickThousandClips)->Unit(benchmark::kMicrosecond);
@@ -67,7 +68,8 @@ void CreateAndRemoveThousandChildren(benchmark::State& state) {
     sp->gotoAndStop(2);  // creates 1,000 children
     sp->gotoAndStop(3);  // removes them
   }
-  state.counters["rounds_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["rounds_per_second"] = benchmark::Counter(double(state.iterations()),
+                                                           benchmark::Counter::kIsRate);
   Stage::reset();
 }
 BENCHMARK(CreateAndRemoveThousandChildren)->Unit(benchmark::kMicrosecond);

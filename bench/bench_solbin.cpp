@@ -15,10 +15,14 @@ void runSolbin(benchmark::State& state, const std::vector<int>& order, bool fast
                                  yt::bench::orderPuzzleTurns(order, fastForward));
 }
 
-void BM_SolbinFullGameFastForward(benchmark::State& state) { runSolbin(state, {5, 4, 2, 6, 1, 3}, true); }
+void BM_SolbinFullGameFastForward(benchmark::State& state) {
+  runSolbin(state, {5, 4, 2, 6, 1, 3}, true);
+}
 BENCHMARK(BM_SolbinFullGameFastForward)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SolbinPanelsInNumberOrder(benchmark::State& state) { runSolbin(state, {1, 2, 3, 4, 5, 6}, false); }
+void BM_SolbinPanelsInNumberOrder(benchmark::State& state) {
+  runSolbin(state, {1, 2, 3, 4, 5, 6}, false);
+}
 BENCHMARK(BM_SolbinPanelsInNumberOrder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -17,8 +17,9 @@ std::string dragScript(yt::Point from, yt::Point to) {
 
 void BM_TarquelDragsAndFlights(benchmark::State& state) {
   namespace layout = yt::tarquel::layout;
-  std::string s = "until vorn.btn_tarquel exists\ntap vorn.btn_tarquel\nuntil vorn.p9 exists\n"
-                  "tap vorn.clear_p.start_btn\ntick 1\n";
+  std::string
+      s = "until vorn.btn_tarquel exists\ntap vorn.btn_tarquel\nuntil vorn.p9 exists\n"
+          "tap vorn.clear_p.start_btn\ntick 1\n";
   for (int n = 1; n <= 9; ++n) s += dragScript(layout::homeSpot(n), layout::housePoint(n));
   s += "tick 300\n";
   for (int n = 1; n <= 9; ++n) s += dragScript(layout::housePoint(n), {300, 210}) + "tick 10\n";

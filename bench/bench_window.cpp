@@ -159,7 +159,8 @@ Figures measure(const Scene& scene, int scale) {
 Figures medianOfThree(const std::function<Scene()>& scene, int scale) {
   std::vector<Figures> runs;
   for (int i = 0; i < 3; ++i) runs.push_back(measure(scene(), scale));
-  std::sort(runs.begin(), runs.end(), [](const Figures& a, const Figures& b) { return a.cpuPerTick() < b.cpuPerTick(); });
+  std::sort(runs.begin(), runs.end(),
+            [](const Figures& a, const Figures& b) { return a.cpuPerTick() < b.cpuPerTick(); });
   return runs[1];
 }
 
@@ -184,7 +185,8 @@ std::function<void()> realApp(std::string script = "") {
     std::ostringstream out, err;
     std::istringstream in(script);
     player::Player p(hooks, out, err);
-    if (p.run(in) != 0) std::fprintf(stderr, "bench_window: the game did not get there: %s", err.str().c_str());
+    if (p.run(in) != 0)
+      std::fprintf(stderr, "bench_window: the game did not get there: %s", err.str().c_str());
   };
 }
 
@@ -228,7 +230,9 @@ double uploadFloor(int w, int h) {
   SDL_Window* win = SDL_CreateWindow("floor", 0, 0, w, h, SDL_WINDOW_SHOWN);
   if (!win) return 0;
   SDL_Renderer* r = SDL_CreateRenderer(win, -1, 0);
-  SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h) : nullptr;
+  SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         w, h)
+                     : nullptr;
   std::vector<double> times;
   if (t) {
     std::vector<uint32_t> pixels(size_t(w) * size_t(h));
@@ -277,7 +281,8 @@ void print(const char* what, const Figures& f, const Figures& empty, double floo
   std::printf("  %-38s %6.3f ms CPU/tick (%5.2fx empty", what, f.cpuPerTick() * 1000, ratio);
   if (target > 0) std::printf(", target %.1f", target);
   std::printf(")  draws %5.2f ms/tick, p99 %6.2f ms (%5.2fx floor, %zu frames)\n",
-              f.ticks ? total * 1000 / double(f.ticks) : 0, p99 * 1000, floor > 0 ? p99 / floor : 0, f.draws.size());
+              f.ticks ? total * 1000 / double(f.ticks) : 0, p99 * 1000, floor > 0 ? p99 / floor : 0,
+              f.draws.size());
 }
 
 }  // namespace
@@ -301,20 +306,27 @@ int main(int argc, char** argv) {
   setenv("SDL_RENDER_DRIVER", "software", 0);
   setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
   auto now = [] { return true; };
-  const std::string fobrelFinale = taps("fobrel", {2, 4, 3, 6, 5, 1}) + "until vorn.all label gattai\n";
-  const std::string lispetCelebration =
-      taps("lispet", {3, 4, 2, 1, 5, 6}) + "until vorn.allMax label on within 20000\n";
-  const std::string wintamHealing = taps("wintam", {3, 2, 6, 1, 5, 4}) + "until vorn.all.ons.p label hyounou\n";
+  const std::string fobrelFinale = taps("fobrel", {2, 4, 3, 6, 5, 1}) +
+                                   "until vorn.all label gattai\n";
+  const std::string lispetCelebration = taps("lispet", {3, 4, 2, 1, 5, 6}) +
+                                        "until vorn.allMax label on within 20000\n";
+  const std::string wintamHealing = taps("wintam", {3, 2, 6, 1, 5, 4}) +
+                                    "until vorn.all.ons.p label hyounou\n";
 
   for (int scale : scales) {
     int w = int(kStageWidth) * scale, h = int(kStageHeight) * scale;
     Figures empty17 = measure({plainRoot(emptyStage, 17), 34, now}, scale);
     if (!empty17.ran) {
-      std::printf("bench_window: no %dx%d window could be opened, figures at scale %d skipped\n", w, h, scale);
+      std::printf("bench_window: no %dx%d window could be opened, figures at scale %d skipped\n", w,
+                  h, scale);
       continue;
     }
     empty17 = medianOfThree([&] { return Scene{plainRoot(emptyStage, 17), 34, now}; }, scale);
-    Figures empty60 = medianOfThree([&] { return Scene{plainRoot(emptyStage, 60), 120, now}; }, scale);
+    Figures empty60 = medianOfThree(
+        [&] {
+          return Scene{plainRoot(emptyStage, 60), 120, now};
+        },
+        scale);
     SDL_Init(SDL_INIT_VIDEO);
     double floor = uploadFloor(w, h);
     SDL_Quit();
@@ -325,8 +337,8 @@ int main(int argc, char** argv) {
     Figures wintam = measure({realApp(wintamHealing), 240, now, 60}, scale);
     render::RasterStats cache = render::rasterStats();
 
-    std::printf("scale %d (%dx%d): floor (upload and show a whole-window texture) %.2f ms\n", scale, w, h,
-                floor * 1000);
+    std::printf("scale %d (%dx%d): floor (upload and show a whole-window texture) %.2f ms\n", scale,
+                w, h, floor * 1000);
     std::printf("  empty window at 17 fps: %.3f ms CPU/tick; at 60 fps: %.3f ms CPU/tick\n",
                 empty17.cpuPerTick() * 1000, empty60.cpuPerTick() * 1000);
     double finaleTarget = scale == 2 ? 4 : scale == 3 ? 6 : 0;
@@ -338,20 +350,23 @@ int main(int argc, char** argv) {
     if (finaleTarget > 0) {
       double worst = std::max({percentile(fobrel.draws, 0.99), percentile(lispet.draws, 0.99),
                                percentile(wintam.draws, 0.99)});
-      std::printf("  finales' worst p99 / floor: %.2f (target at most %.0f)\n", floor > 0 ? worst / floor : 0,
-                  finaleTarget);
+      std::printf("  finales' worst p99 / floor: %.2f (target at most %.0f)\n",
+                  floor > 0 ? worst / floor : 0, finaleTarget);
     }
-    std::printf("  bitmap cache after the WINTAM run: %zu bitmaps, %.1f MB; %llu made since the start\n",
-                cache.bitmaps, double(cache.bytes) / (1 << 20), static_cast<unsigned long long>(cache.rasterized));
+    std::printf(
+        "  bitmap cache after the WINTAM run: %zu bitmaps, %.1f MB; %llu made since the start\n",
+        cache.bitmaps, double(cache.bytes) / (1 << 20),
+        static_cast<unsigned long long>(cache.rasterized));
   }
 
   // What the dirty-check saves: a busy tree resting, and redrawn every frame.
   Figures resting = measure({plainRoot(restingTree, 17), 34, now}, 1);
   Figures redrawn = measure({plainRoot(restingTree, 17), 34, now, 0, true}, 1);
   if (resting.ran && redrawn.ran && redrawn.cpuPerTick() > 0) {
-    std::printf("busy tree at 17 fps, scale 1: resting %.3f ms CPU/tick, redrawn every frame %.3f (%.2f)\n",
-                resting.cpuPerTick() * 1000, redrawn.cpuPerTick() * 1000,
-                resting.cpuPerTick() / redrawn.cpuPerTick());
+    std::printf(
+        "busy tree at 17 fps, scale 1: resting %.3f ms CPU/tick, redrawn every frame %.3f (%.2f)\n",
+        resting.cpuPerTick() * 1000, redrawn.cpuPerTick() * 1000,
+        resting.cpuPerTick() / redrawn.cpuPerTick());
   }
   return 0;
 }

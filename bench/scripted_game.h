@@ -34,8 +34,9 @@ inline std::string orderPuzzleTurns(const std::vector<int>& order, bool fastForw
 
 // `base` is where the run's data directory is made (the temp folder unless
 // given).
-inline void runScriptedGame(benchmark::State& state, const std::string& name, const std::string& script,
-                            const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+inline void runScriptedGame(
+    benchmark::State& state, const std::string& name, const std::string& script,
+    const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
   namespace fs = std::filesystem;
   fs::path dir = base / ("yattsu_bench_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(dir);
@@ -59,8 +60,10 @@ inline void runScriptedGame(benchmark::State& state, const std::string& name, co
       break;
     }
   }
-  state.counters["frames_per_second"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
-  state.counters["frames_per_game"] = benchmark::Counter(double(ticks), benchmark::Counter::kAvgIterations);
+  state.counters["frames_per_second"] = benchmark::Counter(double(ticks),
+                                                           benchmark::Counter::kIsRate);
+  state.counters["frames_per_game"] = benchmark::Counter(double(ticks),
+                                                         benchmark::Counter::kAvgIterations);
   fs::remove_all(dir);
 }
 

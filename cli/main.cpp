@@ -82,7 +82,9 @@ std::optional<std::string> parse(const std::vector<std::string>& args, CommandLi
       auto v = value();
       if (!v) return std::string("option '--seed' needs a number");
       auto seed = parseSeed(*v);
-      if (!seed) return "bad value for '--seed': '" + *v + "' is not a whole number from 0 to 18446744073709551615";
+      if (!seed)
+        return "bad value for '--seed': '" + *v +
+               "' is not a whole number from 0 to 18446744073709551615";
       out.options.seed = *seed;
     } else if (arg == "--data-dir") {
       auto v = value();
@@ -144,7 +146,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine cl;
   if (auto why = parse(args, cl)) {
-    std::cerr << "yattsu: " << *why << "\n" << "Try 'yattsu --help'.\n";
+    std::cerr << "yattsu: " << *why << "\n"
+              << "Try 'yattsu --help'.\n";
     return 2;
   }
   if (cl.help) {

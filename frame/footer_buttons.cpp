@@ -49,7 +49,9 @@ class FooterPlate : public Clip {
 RegisterClip<FooterPlate> regPlate("FRAME_FOOTER_PLATE");
 
 // A footer that holds more than retry and fast-forward gives retry less room.
-bool holdsOwnButtons(const GameParams& p) { return !p.howTo.store.empty() || !p.footer.buttons.empty(); }
+bool holdsOwnButtons(const GameParams& p) {
+  return !p.howTo.store.empty() || !p.footer.buttons.empty();
+}
 double retryWidth(const GameParams& p) { return holdsOwnButtons(p) ? 120 : 150; }
 
 constexpr int kRetryOn = 2;
@@ -77,7 +79,8 @@ Timeline GameFooter::buildTimeline(const GameParams& p) {
   if (!p.howTo.store.empty()) {
     t.child(p.classes.howTo, "f_how_to", 1, 1, Transform::at(16 + retryWidth(p) + 8, 6));
   }
-  for (const FooterButton& b : p.footer.buttons) t.child(b.cls, b.name, 1, 1, Transform::at(b.x, b.y));
+  for (const FooterButton& b : p.footer.buttons)
+    t.child(b.cls, b.name, 1, 1, Transform::at(b.x, b.y));
   return t;
 }
 
@@ -180,7 +183,8 @@ void RetryButton::frameChanged() {
   const bool listening = f >= kRetryOn && f < kRetryOff;
   const bool blinkLit = f >= kTenmetsu && f < kRetryOff && ((f - kTenmetsu) / 4) % 2 == 0;
   Color face = !listening ? layout::kDimmed : blinkLit ? rgb(0xe0662f) : rgb(0x3f9a5a);
-  if (Clip* btn = child("retry_btn")) btn->setShapes(layout::buttonShapes(retryWidth(params_), kRetryH, face));
+  if (Clip* btn = child("retry_btn"))
+    btn->setShapes(layout::buttonShapes(retryWidth(params_), kRetryH, face));
 }
 
 // --- SKIP_BUTTON -----------------------------------------------------------

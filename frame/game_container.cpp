@@ -42,8 +42,7 @@ Timeline GameContainer::standardTimeline(const GameParams& p) {
       .child(p.classes.bgmStage, "s_bgm", 1, f.guard)
       .child(p.sceneClass, "all", build, f.guard)
       .child(p.classes.tray, "panel", build, f.guard, Transform::at(0, layout::kTrayY))
-      .child(p.classes.footer, "footer", build, f.guard,
-             Transform::at(0, layout::kFooterY));
+      .child(p.classes.footer, "footer", build, f.guard, Transform::at(0, layout::kFooterY));
   // The curtain restarts the game, so it lives across game starts; an
   // earlier game's own holder of end clips is a clip of the game.
   if (!p.classes.maku.empty()) {
@@ -59,7 +58,9 @@ Timeline GameContainer::standardTimeline(const GameParams& p) {
 
 Value GameContainer::level(int i) const { return get(indexed("m", i)); }
 void GameContainer::setLevel(int i, Value v) { set(indexed("m", i), std::move(v)); }
-int GameContainer::cap(int i) const { return static_cast<int>(get(indexed("m", i, "max")).toInt()); }
+int GameContainer::cap(int i) const {
+  return static_cast<int>(get(indexed("m", i, "max")).toInt());
+}
 
 bool GameContainer::available(int i) const {
   Value v = get(indexed("ppp", i));

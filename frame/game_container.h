@@ -92,8 +92,8 @@ class GameContainer : public app::Screen {
   int t_max_i = 0;                  // panels shown as MAX in the roll-call
   int lvl_count = 0;                // level-ups of this game (FOBREL, LISPET)
   bool game_owari = false;
-  int vorn_chu = 0;                 // the placing flag
-  std::vector<ClipPtr> mc_array;    // clips that a stop-all stops
+  int vorn_chu = 0;               // the placing flag
+  std::vector<ClipPtr> mc_array;  // clips that a stop-all stops
   int fps_org = 17;
   int fps_fff = 60;
   int fps_i = 17;
@@ -124,7 +124,8 @@ class GameContainer : public app::Screen {
   virtual void BGM_change_F();
   void save_F(const std::string& member, const std::string& key, const Value& value);
   // Several values of one store in one flush.
-  void save_F(const std::string& member, std::initializer_list<std::pair<std::string, Value>> entries) {
+  void save_F(const std::string& member,
+              std::initializer_list<std::pair<std::string, Value>> entries) {
     stores_.save(member, entries);
   }
   void shoki_F(const std::string& member, const std::string& key, const Value& value);

@@ -108,13 +108,13 @@ enum class TrayEnd {
 
 struct TrayParams {
   // Frames of the tray's timeline (required).
-  int reveal = 0;         // reveals the head of the reveal order
-  int loop = 0;           // back to "on" while panels are left
-  int ready = 0;          // music, retry on, panels to "on_stay", stop
-  int finishLabel = 0;    // "finish"
-  int rollCallStart = 0;  // k = 1
-  int be = 0;             // "be": pause between two panels of the roll-call
-  int rollCall = 0;       // calls panel k, or judges
+  int reveal = 0;            // reveals the head of the reveal order
+  int loop = 0;              // back to "on" while panels are left
+  int ready = 0;             // music, retry on, panels to "on_stay", stop
+  int finishLabel = 0;       // "finish"
+  int rollCallStart = 0;     // k = 1
+  int be = 0;                // "be": pause between two panels of the roll-call
+  int rollCall = 0;          // calls panel k, or judges
   bool registers = false;    // registers for stop-all
   bool orderReveal = false;  // holds the order reveal button `junban_saihyouzi`
   // WINTAM: frame 1 listens on `skip_btn` and waits for the opening.
@@ -140,8 +140,8 @@ struct TrayParams {
 enum class TurnStart { IfPlacing, Always, Never };
 
 struct PanelParams {
-  std::string tapSound{};     // empty: none
-  std::string panelSound{};   // end of the reveal and the roll-call; empty: none
+  std::string tapSound{};      // empty: none
+  std::string panelSound{};    // end of the reveal and the roll-call; empty: none
   bool twoDigitOrder = false;  // "01" … "10"; false: a plain number (KESTRUM)
   TurnStart turnStart = TurnStart::Never;
   // "Lvl.MAX" when the level holds "MAX"; SOLBIN: when level >= cap.
@@ -160,11 +160,11 @@ struct PanelParams {
 
 struct SequencerParams {
   // Frames of the sequencer's timeline (required).
-  int setK = 0;    // k = 1 ("start" stands on this frame)
-  int entry = 0;   // the new item plays "on"
-  int wait = 0;    // waiting frame (stop)
-  int be = 0;      // "be": where a step waits; frames be..step are the pause
-  int step = 0;    // the next earlier item plays on, or the turn ends
+  int setK = 0;              // k = 1 ("start" stands on this frame)
+  int entry = 0;             // the new item plays "on"
+  int wait = 0;              // waiting frame (stop)
+  int be = 0;                // "be": where a step waits; frames be..step are the pause
+  int step = 0;              // the next earlier item plays on, or the turn ends
   std::string entrySound{};  // empty: none (SOLBIN)
   bool registers = false;
   // WINTAM's second pass: after the steps the sequencer plays "kaihuku" and
@@ -210,13 +210,13 @@ struct SceneParams {
 };
 
 struct LevelUpParams {
-  std::string effectClass{};       // required: the game's own effect class
+  std::string effectClass{};     // required: the game's own effect class
   int removalFrame = 0;          // required
   bool countsLevelUps = false;   // lvl_count + BGM_change_F (FOBREL, LISPET)
   bool needsM = false;           // only markers named "m…" raise (WINTAM, KESTRUM, SOLBIN)
   bool maxGuard = false;         // a level holding "MAX" stays (not SOLBIN)
   int musicFrom = 0;             // BGM_change_F: lvl_count above musicFrom - 1
-  std::string music{};             // the piece BGM_change_F sends
+  std::string music{};           // the piece BGM_change_F sends
   bool passFirstLetter = false;  // dupli gets the marker's first letter (KESTRUM, SOLBIN)
 };
 
@@ -289,21 +289,21 @@ struct GameParams {
   std::string sceneClass{};      // "FOBREL_SCENE": the scene `all`
   Generation generation = Generation::Earlier;
 
-  int panels = 0;         // panel_i (required)
-  std::vector<int> caps{};  // m1max … mNmax, one per panel (required)
-  int startLevel = 0;     // m1 … mN at every game start
+  int panels = 0;             // panel_i (required)
+  std::vector<int> caps{};    // m1max … mNmax, one per panel (required)
+  int startLevel = 0;         // m1 … mN at every game start
   bool placedIsBool = false;  // SOLBIN: ppp false while available, true once placed
 
   // Art of the panels: a short caption and a colour per item.
   std::vector<std::string> itemNames{};
   std::vector<Color> itemColors{};
 
-  int fpsOrg = 0;  // required
-  int fpsFff = 0;  // required
-  double nowFps = 0;  // required
-  Value initialBgm{};         // now_bgm at entry; absent: none
-  std::string firstMusic{};   // the tray, at the end of the deal
-  std::string retryMusic{};   // now_bgm after a retry tap
+  int fpsOrg = 0;            // required
+  int fpsFff = 0;            // required
+  double nowFps = 0;         // required
+  Value initialBgm{};        // now_bgm at entry; absent: none
+  std::string firstMusic{};  // the tray, at the end of the deal
+  std::string retryMusic{};  // now_bgm after a retry tap
 
   ContainerFrames frames{};
   TrayParams tray{};
@@ -321,7 +321,7 @@ struct GameParams {
 
   std::vector<StoreMember> stores{};
   std::vector<StoreDefault> storeDefaults{};  // shoki_all_F at entry
-  bool callsShokiAll = false;  // FOBREL does not call it
+  bool callsShokiAll = false;                 // FOBREL does not call it
 };
 
 }  // namespace yt::frame

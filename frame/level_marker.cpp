@@ -30,9 +30,7 @@ int levelNumber(const std::string& name, int panels) {
 }
 }  // namespace
 
-LevelMarker::LevelMarker() : Clip(markerTimeline()) {
-  setMouseEnabled(false);
-}
+LevelMarker::LevelMarker() : Clip(markerTimeline()) { setMouseEnabled(false); }
 
 void LevelMarker::onShownForTimeline() { onShown(); }
 

@@ -40,7 +40,9 @@ void OrderRevealButton::onFirstFrame() {
   if (liveGame(*this)) gotoAndStop("stay");
 }
 
-void OrderRevealButton::onStay() { listenForClick(*this, "junban_btn", &OrderRevealButton::click_F); }
+void OrderRevealButton::onStay() {
+  listenForClick(*this, "junban_btn", &OrderRevealButton::click_F);
+}
 
 void OrderRevealButton::click_F() {
   GameContainer* g = liveGame(*this);

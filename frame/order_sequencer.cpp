@@ -11,7 +11,8 @@
 namespace yt::frame {
 
 OrderSequencer::OrderSequencer(const GameParams& params)
-    : OrderSequencer(params, cachedTimeline(params, "ORDER_SEQUENCER", &OrderSequencer::buildTimeline)) {}
+    : OrderSequencer(params,
+                     cachedTimeline(params, "ORDER_SEQUENCER", &OrderSequencer::buildTimeline)) {}
 
 OrderSequencer::OrderSequencer(const GameParams& params, const Timeline& timeline)
     : Clip(timeline), params_(params) {}

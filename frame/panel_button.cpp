@@ -212,7 +212,8 @@ void PanelButton::onGoEnd() {
   bool start = params_.panel.turnStart == TurnStart::Always ||
                (params_.panel.turnStart == TurnStart::IfPlacing && g->vorn_chu == 1);
   if (!start) return;
-  if (Clip* seq = g->child("all") ? g->child("all")->child("junban") : nullptr) seq->gotoAndPlay("start");
+  if (Clip* seq = g->child("all") ? g->child("all")->child("junban") : nullptr)
+    seq->gotoAndPlay("start");
 }
 
 void PanelButton::onFinish() {
@@ -244,7 +245,8 @@ void PanelButton::frameChanged() {
     setColorTransform({});
   }
   if (Clip* btn = child("p_btn")) {
-    btn->setShapes(layout::buttonShapes(box.w, box.h, placed ? rgb(0xfff1c4) : layout::kPaper, placed));
+    btn->setShapes(
+        layout::buttonShapes(box.w, box.h, placed ? rgb(0xfff1c4) : layout::kPaper, placed));
   }
   // The art fades the order number during "go"; the order reveal button
   // brings it back.
@@ -256,12 +258,12 @@ void PanelButton::frameChanged() {
   const int n = number();
   if (face && n > 0 && face->shapes().empty()) {
     Color color = n <= static_cast<int>(params_.itemColors.size()) ? params_.itemColors[n - 1]
-                                                                    : rgb(0x7aa6c2);
+                                                                   : rgb(0x7aa6c2);
     Disc disc = discOf(box);
     face->setShapes({Shape::circle(disc.cx, disc.cy, disc.r, color, layout::kInk, 2)});
     if (n <= static_cast<int>(params_.itemNames.size())) {
-      auto caption = layout::makeText("caption", 0, disc.cy + disc.r + 1, box.w,
-                                      disc.tall ? 11 : 9, layout::kInk);
+      auto caption = layout::makeText("caption", 0, disc.cy + disc.r + 1, box.w, disc.tall ? 11 : 9,
+                                      layout::kInk);
       caption->setText(params_.itemNames[n - 1]);  // set before it is shown: no trace
       face->addChild(caption);
     }

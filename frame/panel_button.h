@@ -52,14 +52,14 @@ class PanelButton : public Clip {
 
  protected:
   PanelButton(const GameParams& params, const Timeline& timeline);
-  void onRevealEnd();  // 19
-  void onStay();       // 22: listen
-  void onLocked();     // 32: stop listening
-  void onGo();         // "go": stop listening
-  void onDrop();       // 44: panel.dropsItem
-  void onOrderShown(); // 47
-  void onGoEnd();      // 53
-  void onFinish();     // 60
+  void onRevealEnd();            // 19
+  void onStay();                 // 22: listen
+  void onLocked();               // 32: stop listening
+  void onGo();                   // "go": stop listening
+  void onDrop();                 // 44: panel.dropsItem
+  void onOrderShown();           // 47
+  void onGoEnd();                // 53
+  void onFinish();               // 60
   void frameChanged() override;  // the look follows the state
 
  private:

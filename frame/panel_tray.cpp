@@ -34,7 +34,8 @@ class TrayPlate : public Clip {
  public:
   TrayPlate() {
     setMouseEnabled(false);
-    setShapes({Shape::roundRect({2, 0, 476, layout::kTrayHeight}, 10, rgb(0xe9dfc8), layout::kInk, 2)});
+    setShapes(
+        {Shape::roundRect({2, 0, 476, layout::kTrayHeight}, 10, rgb(0xe9dfc8), layout::kInk, 2)});
   }
 };
 RegisterClip<TrayPlate> regPlate("FRAME_TRAY_PLATE");
@@ -47,9 +48,12 @@ constexpr int kHero = 68;
 
 int lastFrame(const TrayParams& f) {
   switch (f.end) {
-    case TrayEnd::CheerThenResults: return std::max(f.rollCall, kResults);
-    case TrayEnd::HandOverToScene: return std::max(f.rollCall, kHero);
-    case TrayEnd::Verdict: break;
+    case TrayEnd::CheerThenResults:
+      return std::max(f.rollCall, kResults);
+    case TrayEnd::HandOverToScene:
+      return std::max(f.rollCall, kHero);
+    case TrayEnd::Verdict:
+      break;
   }
   return f.rollCall;
 }
@@ -74,8 +78,7 @@ Timeline PanelTray::buildTimeline(const GameParams& p) {
   if (f.waitsForIntro) t.label("retry", 2);
   for (int i = 1; i <= p.panels; ++i) {
     Point o = layout::panelOrigin(i, p.panels);
-    t.child(p.classes.panel, "p" + std::to_string(i), 1, last,
-            Transform::at(o.x, o.y));
+    t.child(p.classes.panel, "p" + std::to_string(i), 1, last, Transform::at(o.x, o.y));
   }
   if (f.orderReveal) {
     t.child("ORDER_REVEAL_BUTTON", "junban_saihyouzi", 1, last, Transform::at(434, 44));
@@ -290,7 +293,8 @@ void PanelTray::judge(GameContainer& g) {
   }
   showVerdict(g, g.lastEffect());
   if (f.afterVerdict) f.afterVerdict(*this, g);
-  if (Clip* retry = g.footer() ? g.footer()->child("retry") : nullptr) retry->gotoAndPlay(f.retryAtEnd);
+  if (Clip* retry = g.footer() ? g.footer()->child("retry") : nullptr)
+    retry->gotoAndPlay(f.retryAtEnd);
   g.game_owari = true;
 }
 

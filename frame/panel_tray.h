@@ -62,17 +62,17 @@ class PanelTray : public Clip {
 
  protected:
   PanelTray(const GameParams& params, const Timeline& timeline);
-  void onRegister();     // frame 1
-  void onShuffle();      // frame 2
-  void onReveal();       // `reveal`
-  void onLoop();         // `loop`
-  void onReady();        // `ready` (or the loop's last pass)
-  void onFinish();       // "finish": no panel takes a tap any more
+  void onRegister();  // frame 1
+  void onShuffle();   // frame 2
+  void onReveal();    // `reveal`
+  void onLoop();      // `loop`
+  void onReady();     // `ready` (or the loop's last pass)
+  void onFinish();    // "finish": no panel takes a tap any more
   void onRollCallStart();
   void onRollCall();
-  void onCheer();        // TrayEnd::CheerThenResults
+  void onCheer();  // TrayEnd::CheerThenResults
   void onResults();
-  void onSceneArrow();   // TrayEnd::HandOverToScene
+  void onSceneArrow();  // TrayEnd::HandOverToScene
   void onHero();
   virtual void judge(GameContainer& g);  // verdict, afterVerdict, retry, game_owari
 

@@ -24,7 +24,8 @@ std::map<std::string, std::unique_ptr<const GameParams>>& games() {
 }
 
 void require(bool ok, const GameParams& p, const char* what) {
-  if (!ok) throw std::invalid_argument("game row " + (p.key.empty() ? "(no key)" : p.key) + ": " + what);
+  if (!ok)
+    throw std::invalid_argument("game row " + (p.key.empty() ? "(no key)" : p.key) + ": " + what);
 }
 
 void checkRow(const GameParams& p) {
@@ -34,7 +35,8 @@ void checkRow(const GameParams& p) {
   require(!p.sceneClass.empty(), p, "sceneClass is missing");
   require(p.panels > 0, p, "panels is missing");
   require(static_cast<int>(p.caps.size()) == p.panels, p, "caps must hold one cap per panel");
-  require(p.fpsOrg > 0 && p.fpsFff > 0 && p.nowFps > 0, p, "fpsOrg, fpsFff and nowFps are required");
+  require(p.fpsOrg > 0 && p.fpsFff > 0 && p.nowFps > 0, p,
+          "fpsOrg, fpsFff and nowFps are required");
   const ContainerFrames& f = p.frames;
   require(0 < f.entry && f.entry < f.start && f.start < f.rest && f.rest < f.guard, p,
           "frames must run entry < start < rest < guard");
@@ -66,7 +68,8 @@ void resolve(std::string& cls, const GameParams& p, const char* piece) {
 template <class T>
 void registerPiece(const GameParams& p, const std::string& cls, const SourcePlace& where) {
   const GameParams* row = &p;
-  registerClip(cls, [row] { return std::make_shared<T>(*row); }, where);
+  registerClip(
+      cls, [row] { return std::make_shared<T>(*row); }, where);
 }
 
 }  // namespace

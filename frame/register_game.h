@@ -26,8 +26,7 @@ namespace yt::frame {
 // Registers the row and returns the kept, resolved copy that every piece of
 // the game reads. Throws std::invalid_argument naming the game and the field
 // when a required field is missing, and when the key is registered already.
-const GameParams& registerGame(GameParams row,
-                               SourcePlace where = SourcePlace::here());
+const GameParams& registerGame(GameParams row, SourcePlace where = SourcePlace::here());
 
 // Registers a game at start-up: calls the game's row function once.
 struct RegisterGame {

@@ -13,7 +13,8 @@
 //           .child("LEVELUP", "m1", 20, 20)            // a level rises here
 //           .at(1, &FobrelItem1::onItemStart)            // register, rest at "stay"
 //           .at(30, &FobrelItem1::handOnAndStop)         // entry done; step 2 follows
-//           .at(60, &FobrelItem1::handOnAndRest);        // last step: later replays hand on at once
+//           .at(60, &FobrelItem1::handOnAndRest);        // last step: later replays hand on at
+//           once
 //       return t;
 //     }
 //   };

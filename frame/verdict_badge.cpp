@@ -40,7 +40,8 @@ void showVerdict(GameContainer& g, const std::string& sound) {
   badge->setPosition(box.x, box.y);
   badge->setShapes({Shape::roundRect({0, 0, box.w, box.h}, box.h / 2,
                                      cheer ? layout::kHighlight : rgb(0x6f64a8), layout::kInk, 2)});
-  auto text = layout::makeText("label", 0, 9, box.w, 20, cheer ? layout::kInk : layout::kPaper, true);
+  auto text = layout::makeText("label", 0, 9, box.w, 20, cheer ? layout::kInk : layout::kPaper,
+                               true);
   text->setText(cheer ? "BRAVO!" : "BOO...");
   badge->addChild(text);
   footer->addChild(badge);

@@ -49,7 +49,8 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
   }
   // The sounds are made at 22050 Hz mono; a device that cannot take that
   // is asked for the common 44100 Hz stereo and the sounds are converted.
-  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0 &&
+      Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
     std::fprintf(stderr, "yattsu: no audio device, running silent: %s\n", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
@@ -76,7 +77,9 @@ const SdlAudio::Sound& SdlAudio::soundFor(const std::string& label) {
     const std::vector<uint8_t> wav = wavImage(pcm);
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     sound.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // copies the samples
-    if (!sound.chunk) std::fprintf(stderr, "yattsu: cannot load the sound \"%s\": %s\n", label.c_str(), Mix_GetError());
+    if (!sound.chunk)
+      std::fprintf(stderr, "yattsu: cannot load the sound \"%s\": %s\n", label.c_str(),
+                   Mix_GetError());
   }
   return sounds_.emplace(label, sound).first->second;
 }

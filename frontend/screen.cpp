@@ -53,7 +53,8 @@ bool Screen::open(std::string& why, int width, int height) {
   // every frame; drawing into that surface ourselves shows only what changed.
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   SDL_RendererInfo info{};
-  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+      (info.flags & SDL_RENDERER_SOFTWARE)) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (SDL_GetWindowSurface(window_)) return true;
@@ -111,7 +112,8 @@ bool Screen::prepareTarget(int w, int h, bool& fresh) {
   if (renderer_) {
     if (texture_ && surface_ && w == width_ && h == height_) return true;
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 w, h);
     if (!surface_ || w != width_ || h != height_) {
       if (surface_) cairo_surface_destroy(surface_);
       surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -120,7 +122,9 @@ bool Screen::prepareTarget(int w, int h, bool& fresh) {
     // A resized window gets a new surface; so may an exposed one.
     SDL_Surface* ws = SDL_GetWindowSurface(window_);
     if (!ws) return false;
-    if (surface_ && ws == windowSurface_ && ws->pixels == windowPixels_ && w == width_ && h == height_) return true;
+    if (surface_ && ws == windowSurface_ && ws->pixels == windowPixels_ && w == width_ &&
+        h == height_)
+      return true;
     if (surface_) cairo_surface_destroy(surface_);
     windowSurface_ = ws;
     windowPixels_ = ws->pixels;
@@ -133,8 +137,9 @@ bool Screen::prepareTarget(int w, int h, bool& fresh) {
       surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     } else {
       surface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(ws->pixels),
-                                                     f == SDL_PIXELFORMAT_ARGB8888 ? CAIRO_FORMAT_ARGB32
-                                                                                   : CAIRO_FORMAT_RGB24,
+                                                     f == SDL_PIXELFORMAT_ARGB8888
+                                                         ? CAIRO_FORMAT_ARGB32
+                                                         : CAIRO_FORMAT_RGB24,
                                                      w, h, ws->pitch);
     }
   }
@@ -157,8 +162,9 @@ void Screen::show(const std::vector<SDL_Rect>& px, bool whole) {
   }
   if (ownPixels_) {
     for (SDL_Rect r : px) {
-      SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(at(r)), r.w, r.h, 32,
-                                                             stride, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(at(r)), r.w,
+                                                             r.h, 32, stride,
+                                                             SDL_PIXELFORMAT_ARGB8888);
       if (!from) continue;
       SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
       SDL_BlitSurface(from, nullptr, windowSurface_, &r);
@@ -178,7 +184,8 @@ void Screen::draw() {
     return;
   }
   uint64_t t0 = SDL_GetPerformanceCounter();
-  if (drawFrame()) drawn_(double(SDL_GetPerformanceCounter() - t0) / double(SDL_GetPerformanceFrequency()));
+  if (drawFrame())
+    drawn_(double(SDL_GetPerformanceCounter() - t0) / double(SDL_GetPerformanceFrequency()));
 }
 
 bool Screen::drawFrame() {
@@ -228,8 +235,8 @@ bool Screen::drawFrame() {
   } else {
     std::vector<Rect> stageAreas;
     for (const SDL_Rect& r : px) {
-      stageAreas.push_back({(r.x - v.offsetX) / v.scale, (r.y - v.offsetY) / v.scale, r.w / v.scale,
-                            r.h / v.scale});
+      stageAreas.push_back(
+          {(r.x - v.offsetX) / v.scale, (r.y - v.offsetY) / v.scale, r.w / v.scale, r.h / v.scale});
     }
     render::drawStageAreas(cr, stageAreas, render::Look::Cached);
   }

@@ -57,8 +57,8 @@ class Screen {
   void show(const std::vector<SDL_Rect>& px, bool whole);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;   // null: drawing into the window's surface
-  SDL_Texture* texture_ = nullptr;     // with a renderer: what it shows
+  SDL_Renderer* renderer_ = nullptr;  // null: drawing into the window's surface
+  SDL_Texture* texture_ = nullptr;    // with a renderer: what it shows
   // Drawn with cairo: the window surface's own pixels, or pixels of ours
   // copied to the texture or (where its pixel format differs) the surface.
   cairo_surface_t* surface_ = nullptr;

@@ -7,10 +7,12 @@
 namespace yt::frontend {
 
 struct StageView {
-  double scale = 1;                  // drawable pixels per stage unit
-  double offsetX = 0, offsetY = 0;   // the stage's top-left corner, in pixels
+  double scale = 1;                 // drawable pixels per stage unit
+  double offsetX = 0, offsetY = 0;  // the stage's top-left corner, in pixels
 
-  Point toStage(Point pixel) const { return {(pixel.x - offsetX) / scale, (pixel.y - offsetY) / scale}; }
+  Point toStage(Point pixel) const {
+    return {(pixel.x - offsetX) / scale, (pixel.y - offsetY) / scale};
+  }
   Point toPixel(Point s) const { return {s.x * scale + offsetX, s.y * scale + offsetY}; }
 };
 

@@ -19,7 +19,9 @@ Color mix(Color a, Color b, double k) {
   return ch(24) | ch(16) | ch(8) | ch(0);
 }
 
-void add(std::vector<Shape>& out, const std::vector<Shape>& more) { out.insert(out.end(), more.begin(), more.end()); }
+void add(std::vector<Shape>& out, const std::vector<Shape>& more) {
+  out.insert(out.end(), more.begin(), more.end());
+}
 
 double progress(int frame, int first, int last) {
   if (last <= first) return frame >= last ? 1.0 : 0.0;

@@ -22,7 +22,8 @@ inline constexpr const char* kClickKey = "click_F";
 // `handler` (a member function of T, or a callable taking T&) on the owner
 // while the owner lives. Nothing when there is no such child.
 template <class T, class Handler>
-void listenForClick(T& owner, const std::string& button, Handler handler, const std::string& key = kClickKey) {
+void listenForClick(T& owner, const std::string& button, Handler handler,
+                    const std::string& key = kClickKey) {
   Clip* btn = owner.child(button);
   if (!btn) return;
   std::weak_ptr<Clip> self = owner.weak_from_this();
@@ -32,7 +33,8 @@ void listenForClick(T& owner, const std::string& button, Handler handler, const 
 }
 
 // Stops listening for clicks on the child `button` of `owner`.
-inline void stopListening(Clip& owner, const std::string& button, const std::string& key = kClickKey) {
+inline void stopListening(Clip& owner, const std::string& button,
+                          const std::string& key = kClickKey) {
   if (Clip* btn = owner.child(button)) btn->removeListener(PointerEvent::Click, key);
 }
 

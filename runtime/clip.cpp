@@ -48,7 +48,8 @@ bool Clip::onStage() const {
 std::string Clip::path() const {
   std::vector<const std::string*> names;
   const Clip* root = stage().root();
-  for (const Clip* c = this; c && c != root && c->parent_; c = c->parent_) names.push_back(&c->name_);
+  for (const Clip* c = this; c && c != root && c->parent_; c = c->parent_)
+    names.push_back(&c->name_);
   std::string out;
   for (auto it = names.rbegin(); it != names.rend(); ++it) {
     if (!out.empty()) out += '.';
@@ -57,7 +58,9 @@ std::string Clip::path() const {
   return out;
 }
 
-Clip& Clip::addChild(ClipPtr c) { return addChildAt(std::move(c), static_cast<int>(children_.size())); }
+Clip& Clip::addChild(ClipPtr c) {
+  return addChildAt(std::move(c), static_cast<int>(children_.size()));
+}
 
 Clip& Clip::addChildAt(ClipPtr c, int index) {
   Clip& ref = *c;
@@ -112,7 +115,8 @@ Clip* Clip::find(const std::string& dottedPath) const {
   size_t start = 0;
   while (c && start <= dottedPath.size()) {
     size_t dot = dottedPath.find('.', start);
-    std::string part = dottedPath.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    std::string part = dottedPath.substr(start, dot == std::string::npos ? std::string::npos
+                                                                         : dot - start);
     c = c->child(part);
     if (dot == std::string::npos) break;
     start = dot + 1;
@@ -213,7 +217,9 @@ bool coversIn(const Clip& c, const Matrix& m, Point p) {
 }
 }  // namespace
 
-bool Clip::coversPoint(Point stagePoint) const { return coversIn(*this, stageMatrix(), stagePoint); }
+bool Clip::coversPoint(Point stagePoint) const {
+  return coversIn(*this, stageMatrix(), stagePoint);
+}
 
 void Clip::setShapes(std::vector<Shape> s) {
   willChange();
@@ -240,7 +246,8 @@ bool Clip::hasListener(PointerEvent ev, const std::string& key) const {
 }
 
 bool Clip::hasListeners(PointerEvent ev) const {
-  return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.ev == ev; });
+  return std::any_of(listeners_.begin(), listeners_.end(),
+                     [&](const Listener& l) { return l.ev == ev; });
 }
 
 void Clip::dispatch(PointerEvent ev) {

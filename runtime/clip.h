@@ -149,7 +149,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void gotoLabel(const std::string& label, bool play);
   void setFrame(int frame);  // moves the playhead and updates child spans
   void updateSpans(int from, int to);
-  void runEntered();        // the shown frame's script and what follows it
+  void runEntered();         // the shown frame's script and what follows it
   void executeFrame(int f);  // stop, sound and code of one frame
   void runFreshChildren();
 
@@ -157,7 +157,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::string className_, name_;
   Clip* parent_ = nullptr;
   std::vector<ClipPtr> children_;
-  std::vector<std::weak_ptr<Clip>> spanChildren_;  // one slot per child span
+  std::vector<std::weak_ptr<Clip>> spanChildren_;   // one slot per child span
   std::vector<std::weak_ptr<Clip>> freshChildren_;  // created, first frame not run yet
   double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
   bool visible_ = true;

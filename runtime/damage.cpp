@@ -44,7 +44,8 @@ Rect drawnArea(const Clip& c, const Matrix& m) {
     double chars = static_cast<double>(t.text().size());
     double lines = 2 + std::count(t.text().begin(), t.text().end(), '\n') +
                    (t.width() > 0 ? chars * t.size() * 0.7 / t.width() : 0);
-    r = r.united(m.apply(Rect{-t.size(), -t.size() * 0.5, t.width() + 2 * t.size(), perLine * lines}));
+    r = r.united(
+        m.apply(Rect{-t.size(), -t.size() * 0.5, t.width() + 2 * t.size(), perLine * lines}));
   }
   for (const auto& ch : c.children()) {
     if (ch->visible()) r = r.united(drawnArea(*ch, m * ch->localMatrix()));

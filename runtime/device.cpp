@@ -9,9 +9,13 @@ AdBanner::~AdBanner() = default;
 
 void RecordingBrowser::open(const std::string& url) { trace::emit("url", url); }
 
-void RecordingAdBanner::start(const std::string& unitId) { trace::emit("banner", "start " + unitId); }
+void RecordingAdBanner::start(const std::string& unitId) {
+  trace::emit("banner", "start " + unitId);
+}
 
-void RecordingAdBanner::showSmartBannerBottomCentre() { trace::emit("banner", "show bottom-centre"); }
+void RecordingAdBanner::showSmartBannerBottomCentre() {
+  trace::emit("banner", "show bottom-centre");
+}
 
 namespace {
 RecordingBrowser defaultBrowser;

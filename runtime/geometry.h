@@ -34,7 +34,7 @@ struct Matrix {
   }
   // this applied after `inner`: (this * inner)(p) = this(inner(p))
   Matrix operator*(const Matrix& m) const {
-    return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
             b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
   }
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -82,8 +82,12 @@ struct Transform {
   }
   static Transform lerp(const Transform& a, const Transform& b, double k) {
     auto m = [k](double p, double q) { return p + (q - p) * k; };
-    return {m(a.x, b.x), m(a.y, b.y), m(a.scaleX, b.scaleX), m(a.scaleY, b.scaleY),
-            m(a.rotation, b.rotation), m(a.alpha, b.alpha)};
+    return {m(a.x, b.x),
+            m(a.y, b.y),
+            m(a.scaleX, b.scaleX),
+            m(a.scaleY, b.scaleY),
+            m(a.rotation, b.rotation),
+            m(a.alpha, b.alpha)};
   }
 };
 
@@ -100,9 +104,9 @@ struct ColorTransform {
   bool operator==(const ColorTransform&) const = default;
   // this applied after `inner`
   ColorTransform operator*(const ColorTransform& in) const {
-    return {rMul * in.rMul,          gMul * in.gMul,          bMul * in.bMul,
-            aMul * in.aMul,          rOff + rMul * in.rOff,   gOff + gMul * in.gOff,
-            bOff + bMul * in.bOff,   aOff + aMul * in.aOff};
+    return {rMul * in.rMul,        gMul * in.gMul,        bMul * in.bMul,
+            aMul * in.aMul,        rOff + rMul * in.rOff, gOff + gMul * in.gOff,
+            bOff + bMul * in.bOff, aOff + aMul * in.aOff};
   }
 };
 

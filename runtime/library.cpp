@@ -22,7 +22,8 @@ std::unordered_map<std::string, Entry>& registry() {
 // and the line.
 std::string originOf(const SourcePlace& where) {
   std::string file = where.file;
-  for (const char* top : {"/runtime/", "/frontend/", "/app/", "/frame/", "/games/", "/cli/", "/tests/", "/bench/"}) {
+  for (const char* top :
+       {"/runtime/", "/frontend/", "/app/", "/frame/", "/games/", "/cli/", "/tests/", "/bench/"}) {
     size_t at = file.rfind(top);
     if (at != std::string::npos) {
       file = file.substr(at + 1);
@@ -38,8 +39,8 @@ void registerClip(const std::string& cls, ClipFactory make, SourcePlace where) {
   std::string origin = originOf(where);
   auto [it, added] = registry().try_emplace(cls, Entry{std::move(make), origin});
   if (!added) {
-    throw std::logic_error("clip class \"" + cls + "\" is registered twice: at " + it->second.origin +
-                           " and at " + origin);
+    throw std::logic_error("clip class \"" + cls + "\" is registered twice: at " +
+                           it->second.origin + " and at " + origin);
   }
 }
 

@@ -36,7 +36,8 @@ std::shared_ptr<T> createClipAs(const std::string& cls) {
 template <class T>
 struct RegisterClip {
   explicit RegisterClip(const std::string& cls, SourcePlace where = SourcePlace::here()) {
-    registerClip(cls, [] { return std::make_shared<T>(); }, where);
+    registerClip(
+        cls, [] { return std::make_shared<T>(); }, where);
   }
 };
 

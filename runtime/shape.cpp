@@ -60,7 +60,8 @@ bool Shape::hits(Point p) const {
       [[fallthrough]];
     case Kind::Line:
       for (size_t i = 1; i < points.size(); ++i) {
-        if (distToSegment(p, points[i - 1], points[i]) <= std::max(strokeWidth / 2, 1.0)) return true;
+        if (distToSegment(p, points[i - 1], points[i]) <= std::max(strokeWidth / 2, 1.0))
+          return true;
       }
       return false;
   }

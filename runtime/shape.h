@@ -31,7 +31,8 @@ struct Shape {
   static Shape ellipse(Rect r, Color fill, Color stroke = 0, double sw = 0) {
     return {Kind::Ellipse, r, 0, {}, fill, stroke, sw};
   }
-  static Shape circle(double cx, double cy, double rad, Color fill, Color stroke = 0, double sw = 0) {
+  static Shape circle(double cx, double cy, double rad, Color fill, Color stroke = 0,
+                      double sw = 0) {
     return ellipse({cx - rad, cy - rad, 2 * rad, 2 * rad}, fill, stroke, sw);
   }
   static Shape polygon(std::vector<Point> pts, Color fill, Color stroke = 0, double sw = 0) {

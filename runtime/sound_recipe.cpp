@@ -32,8 +32,12 @@ Tones join(std::initializer_list<Tones> parts) {
   return out;
 }
 
-SoundEntry effect(std::string label, Tones tones) { return {std::move(label), SoundRecipe{std::move(tones), std::nullopt}}; }
+SoundEntry effect(std::string label, Tones tones) {
+  return {std::move(label), SoundRecipe{std::move(tones), std::nullopt}};
+}
 
-SoundEntry music(std::string label, Tune tune) { return {std::move(label), SoundRecipe{{}, std::move(tune)}}; }
+SoundEntry music(std::string label, Tune tune) {
+  return {std::move(label), SoundRecipe{{}, std::move(tune)}};
+}
 
 }  // namespace yt

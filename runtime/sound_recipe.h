@@ -23,23 +23,42 @@ enum class Wave {
 // (exponentially) under an attack / exponential decay / release envelope.
 struct Tone {
   Wave wave = Wave::Sine;
-  double start = 0;       // s
-  double length = 0.1;    // s
-  double freq = 440;      // Hz; for the noises, the filter's corner
-  double freqEnd = 440;   // Hz at the end of the tone
+  double start = 0;      // s
+  double length = 0.1;   // s
+  double freq = 440;     // Hz; for the noises, the filter's corner
+  double freqEnd = 440;  // Hz at the end of the tone
   double level = 1;
-  double attack = 0.004;  // s
-  double decay = 0;       // exponential decay rate, 1/s (0: held)
-  double release = 0.02;  // s of fade at the end, so nothing clicks
+  double attack = 0.004;                     // s
+  double decay = 0;                          // exponential decay rate, 1/s (0: held)
+  double release = 0.02;                     // s of fade at the end, so nothing clicks
   double vibratoRate = 0, vibratoDepth = 0;  // Hz, fraction of the frequency
   double tremoloRate = 0;                    // Hz of full-depth amplitude flutter
 
-  Tone& lvl(double v) { level = v; return *this; }
-  Tone& dec(double v) { decay = v; return *this; }
-  Tone& att(double v) { attack = v; return *this; }
-  Tone& rel(double v) { release = v; return *this; }
-  Tone& vib(double rate, double depth) { vibratoRate = rate; vibratoDepth = depth; return *this; }
-  Tone& trem(double rate) { tremoloRate = rate; return *this; }
+  Tone& lvl(double v) {
+    level = v;
+    return *this;
+  }
+  Tone& dec(double v) {
+    decay = v;
+    return *this;
+  }
+  Tone& att(double v) {
+    attack = v;
+    return *this;
+  }
+  Tone& rel(double v) {
+    release = v;
+    return *this;
+  }
+  Tone& vib(double rate, double depth) {
+    vibratoRate = rate;
+    vibratoDepth = depth;
+    return *this;
+  }
+  Tone& trem(double rate) {
+    tremoloRate = rate;
+    return *this;
+  }
 
   bool operator==(const Tone&) const = default;
 };

@@ -22,7 +22,8 @@ SoundTable& table() {
 
 void registerSound(const std::string& label, SoundRecipe recipe) {
   SoundTable& t = table();
-  auto [it, fresh] = t.recipes.try_emplace(label, std::move(recipe));  // leaves `recipe` alone when taken
+  auto [it, fresh] = t.recipes.try_emplace(label,
+                                           std::move(recipe));  // leaves `recipe` alone when taken
   if (fresh) {
     t.labels.push_back(label);
   } else if (!(it->second == recipe)) {

@@ -10,7 +10,8 @@ struct SourcePlace {
   const char* file = "";
   int line = 0;
 
-  static constexpr SourcePlace here(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+  static constexpr SourcePlace here(const char* file = __builtin_FILE(),
+                                    int line = __builtin_LINE()) {
     return {file, line};
   }
 };

@@ -87,7 +87,8 @@ void Stage::runPendingFirstFrames() {
 
 void Stage::queueFirstFrame(Clip& c) { pendingFirst_.push_back(c.weak_from_this()); }
 
-void Stage::OwnedListeners::add(const Clip& owner, const std::string& key, std::function<void()> fn) {
+void Stage::OwnedListeners::add(const Clip& owner, const std::string& key,
+                                std::function<void()> fn) {
   if (has(owner, key)) return;
   auto l = std::make_shared<Entry>();
   l->ownerId = &owner;
@@ -128,13 +129,16 @@ void Stage::addFrameListener(const Clip& owner, const std::string& key, std::fun
   frameListeners_.add(owner, key, std::move(fn));
 }
 
-void Stage::removeFrameListener(const Clip& owner, const std::string& key) { frameListeners_.remove(owner, key); }
+void Stage::removeFrameListener(const Clip& owner, const std::string& key) {
+  frameListeners_.remove(owner, key);
+}
 
 bool Stage::hasFrameListener(const Clip& owner, const std::string& key) const {
   return frameListeners_.has(owner, key);
 }
 
-void Stage::addReleaseListener(const Clip& owner, const std::string& key, std::function<void()> fn) {
+void Stage::addReleaseListener(const Clip& owner, const std::string& key,
+                               std::function<void()> fn) {
   releaseListeners_.add(owner, key, std::move(fn));
 }
 
@@ -255,7 +259,8 @@ void Stage::pointerUp(Point p) {
   if (target) {
     ClipPtr keep = target->shared_from_this();
     dispatchChain(target, PointerEvent::Release);
-    if (pressed && pressed.get() == target && target->onStage()) dispatchChain(target, PointerEvent::Click);
+    if (pressed && pressed.get() == target && target->onStage())
+      dispatchChain(target, PointerEvent::Click);
   }
   releaseListeners_.run();
 }

@@ -69,7 +69,8 @@ void Store::load() {
   for (const auto& [key, json] : registry().file->load(name_)) {
     std::optional<Value> v = store_codec::decode(json);
     if (!v) {
-      std::cerr << "yattsu: store " << name_ << ": the value under " << key << " cannot be read; ignored\n";
+      std::cerr << "yattsu: store " << name_ << ": the value under " << key
+                << " cannot be read; ignored\n";
       continue;
     }
     values_[key] = std::move(*v);

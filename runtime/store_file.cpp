@@ -35,7 +35,8 @@ class Statement {
   void reset() { sqlite3_reset(stmt_); }
   std::string text(int column) {
     const unsigned char* t = sqlite3_column_text(stmt_, column);
-    return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(stmt_, column)) : std::string();
+    return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(stmt_, column))
+             : std::string();
   }
   int integer(int column) { return sqlite3_column_int(stmt_, column); }
 
@@ -49,7 +50,8 @@ enum class Health { Good, Broken, Unreadable };
 // Damage to the file itself, as opposed to a lock or a permission.
 Health failure(int rc) {
   int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Health::Broken : Health::Unreadable;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Health::Broken
+                                                               : Health::Unreadable;
 }
 
 bool hasSqliteHeader(const fs::path& path) {
@@ -74,11 +76,13 @@ Health checkContents(sqlite3* db) {
     Statement tables(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
     if (!tables.prepared()) return failure(tables.prepareResult());
     if (int rc = tables.step(); rc != SQLITE_ROW) return failure(rc);
-    if (tables.integer(0) == 0) return Health::Good;  // an empty database: the schema is made on opening
+    if (tables.integer(0) == 0)
+      return Health::Good;  // an empty database: the schema is made on opening
   }
   {
     Statement version(db, "PRAGMA user_version");
-    if (!version.prepared() || version.step() != SQLITE_ROW || version.integer(0) != kSchemaVersion) {
+    if (!version.prepared() || version.step() != SQLITE_ROW ||
+        version.integer(0) != kSchemaVersion) {
       return Health::Broken;
     }
   }
@@ -169,19 +173,23 @@ StoreFile::StoreFile(const fs::path& dir) : path_(dir / kFileName) {
     if (health == Health::Broken) {
       std::optional<fs::path> aside = setAside(path_);
       if (!aside) {
-        warnOnce("the store file " + path_.string() + " is damaged and cannot be set aside; stores are kept in memory");
+        warnOnce("the store file " + path_.string() +
+                 " is damaged and cannot be set aside; stores are kept in memory");
         return;
       }
-      std::cerr << "yattsu: the store file " << path_.string() << " could not be read; set aside as " << aside->string()
+      std::cerr << "yattsu: the store file " << path_.string()
+                << " could not be read; set aside as " << aside->string()
                 << ", starting with empty stores\n";
     }
   }
 
   std::string error = openForWriting();
   if (error.empty()) return;
-  warnOnce("cannot write the store file " + path_.string() + ": " + error + "; changes are kept in memory");
+  warnOnce("cannot write the store file " + path_.string() + ": " + error +
+           "; changes are kept in memory");
   // Still read what was stored before, where that is possible.
-  if (fs::exists(path_, ec) && sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (fs::exists(path_, ec) &&
+      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     sqlite3_close(db_);
     db_ = nullptr;
   }
@@ -231,7 +239,8 @@ std::map<std::string, std::string> StoreFile::load(const std::string& store) {
   select.bind(1, store);
   int rc;
   while ((rc = select.step()) == SQLITE_ROW) entries[select.text(0)] = select.text(1);
-  if (rc != SQLITE_DONE) warnOnce("cannot read the store file " + path_.string() + ": " + sqlite3_errmsg(db_));
+  if (rc != SQLITE_DONE)
+    warnOnce("cannot read the store file " + path_.string() + ": " + sqlite3_errmsg(db_));
   return entries;
 }
 

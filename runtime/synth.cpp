@@ -40,18 +40,24 @@ struct NoiseSource {
 
 double oscillator(Wave wave, double phase) {
   switch (wave) {
-    case Wave::Sine: return std::sin(kTwoPi * phase);
-    case Wave::Square: return phase < 0.5 ? 1.0 : -1.0;
-    case Wave::Triangle: return 1.0 - 4.0 * std::fabs(phase - 0.5);
-    case Wave::Saw: return 2.0 * phase - 1.0;
-    default: return 0.0;
+    case Wave::Sine:
+      return std::sin(kTwoPi * phase);
+    case Wave::Square:
+      return phase < 0.5 ? 1.0 : -1.0;
+    case Wave::Triangle:
+      return 1.0 - 4.0 * std::fabs(phase - 0.5);
+    case Wave::Saw:
+      return 2.0 * phase - 1.0;
+    default:
+      return 0.0;
   }
 }
 
 // Adds `tone` into `out` from sample `offset`. With `wrap` the tone continues
 // from the buffer's start when it runs past its end (music loops); otherwise
 // `out` must be long enough.
-void renderTone(const Tone& tone, std::vector<double>& out, std::size_t offset, bool wrap, uint32_t seed) {
+void renderTone(const Tone& tone, std::vector<double>& out, std::size_t offset, bool wrap,
+                uint32_t seed) {
   const std::size_t count = static_cast<std::size_t>(std::lround(tone.length * kRate));
   if (count == 0 || out.empty()) return;
   const bool noisy = tone.wave == Wave::Noise || tone.wave == Wave::Hiss;
@@ -61,7 +67,8 @@ void renderTone(const Tone& tone, std::vector<double>& out, std::size_t offset, 
   for (std::size_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / kRate;
     double freq = tone.freq * std::exp(glide * (t / tone.length));
-    if (tone.vibratoDepth > 0) freq *= 1.0 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoRate * t);
+    if (tone.vibratoDepth > 0)
+      freq *= 1.0 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoRate * t);
 
     double sample;
     if (noisy) {
@@ -70,9 +77,9 @@ void renderTone(const Tone& tone, std::vector<double>& out, std::size_t offset, 
       const double white = noise.next();
       lowpass += a * (white - lowpass);
       if (tone.wave == Wave::Noise)
-        sample = lowpass * std::min(6.0, std::sqrt((2.0 - a) / a)) * 0.6;  // keep its loudness near white noise
-      else
-        sample = white - lowpass;
+        sample = lowpass * std::min(6.0, std::sqrt((2.0 - a) / a)) *
+                 0.6;  // keep its loudness near white noise
+      else sample = white - lowpass;
     } else {
       sample = oscillator(tone.wave, phase);
       phase += freq / kRate;
@@ -116,7 +123,8 @@ Pcm renderEffect(const std::vector<Tone>& tones, uint32_t seed) {
   std::vector<double> mix(static_cast<std::size_t>(std::lround(end * kRate)) + 1, 0.0);
   for (std::size_t i = 0; i < tones.size(); ++i) {
     const Tone& t = tones[i];
-    renderTone(t, mix, static_cast<std::size_t>(std::lround(t.start * kRate)), false, seed + 7919u * static_cast<uint32_t>(i));
+    renderTone(t, mix, static_cast<std::size_t>(std::lround(t.start * kRate)), false,
+               seed + 7919u * static_cast<uint32_t>(i));
   }
   Pcm pcm;
   pcm.rate = kRate;
@@ -132,8 +140,13 @@ double noteFrequency(const std::string& token) {
   if (token.size() < 2 || token[0] < 'A' || token[0] > 'G') return 0;
   int semitone = semitones[token[0] - 'A'];
   std::size_t i = 1;
-  if (token[i] == '#') { ++semitone; ++i; }
-  else if (token[i] == 'b') { --semitone; ++i; }
+  if (token[i] == '#') {
+    ++semitone;
+    ++i;
+  } else if (token[i] == 'b') {
+    --semitone;
+    ++i;
+  }
   if (i >= token.size() || token[i] < '0' || token[i] > '9') return 0;
   const int octave = token[i] - '0';
   const int midi = 12 * (octave + 1) + semitone;
@@ -177,8 +190,8 @@ double partLevel(Wave wave) {
 
 // Plays a row of notes through the loop, repeating the row when it is shorter
 // than the loop.
-void renderPart(const std::vector<std::string>& row, Wave wave, double level, double decay, double stepSeconds,
-                int loopSteps, std::vector<double>& mix, uint32_t seed) {
+void renderPart(const std::vector<std::string>& row, Wave wave, double level, double decay,
+                double stepSeconds, int loopSteps, std::vector<double>& mix, uint32_t seed) {
   if (row.empty()) return;
   const std::vector<Note> notes = parseNotes(row);
   const int rowSteps = static_cast<int>(row.size());
@@ -193,12 +206,15 @@ void renderPart(const std::vector<std::string>& row, Wave wave, double level, do
       t.attack = 0.008;
       t.decay = decay;
       t.release = 0.03;
-      renderTone(t, mix, static_cast<std::size_t>(std::lround((base + n.step) * stepSeconds * kRate)), true, seed);
+      renderTone(t, mix,
+                 static_cast<std::size_t>(std::lround((base + n.step) * stepSeconds * kRate)), true,
+                 seed);
     }
   }
 }
 
-void renderDrums(const std::string& row, double stepSeconds, int loopSteps, std::vector<double>& mix, uint32_t seed) {
+void renderDrums(const std::string& row, double stepSeconds, int loopSteps,
+                 std::vector<double>& mix, uint32_t seed) {
   if (row.empty()) return;
   const int rowSteps = static_cast<int>(row.size());
   for (int step = 0; step < loopSteps; ++step) {
@@ -247,7 +263,8 @@ void renderDrums(const std::string& row, double stepSeconds, int loopSteps, std:
         hit.push_back(hat);
         break;
       }
-      default: break;
+      default:
+        break;
     }
     for (const Tone& t : hit)
       renderTone(t, mix, static_cast<std::size_t>(std::lround(step * stepSeconds * kRate)), true,
@@ -260,9 +277,12 @@ Pcm renderTune(const Tune& tune, uint32_t seed) {
   const std::vector<std::string> melody = tokens(tune.melody);
   const std::vector<std::string> bass = tokens(tune.bass);
   const int loopSteps = static_cast<int>(std::max(melody.size(), bass.size()));
-  std::vector<double> mix(static_cast<std::size_t>(std::lround(loopSteps * stepSeconds * kRate)), 0.0);
-  renderPart(melody, tune.melodyWave, partLevel(tune.melodyWave), 4, stepSeconds, loopSteps, mix, seed);
-  renderPart(bass, tune.bassWave, partLevel(tune.bassWave) * 0.9, 2, stepSeconds, loopSteps, mix, seed + 1);
+  std::vector<double> mix(static_cast<std::size_t>(std::lround(loopSteps * stepSeconds * kRate)),
+                          0.0);
+  renderPart(melody, tune.melodyWave, partLevel(tune.melodyWave), 4, stepSeconds, loopSteps, mix,
+             seed);
+  renderPart(bass, tune.bassWave, partLevel(tune.bassWave) * 0.9, 2, stepSeconds, loopSteps, mix,
+             seed + 1);
   renderDrums(tune.drums, stepSeconds, loopSteps, mix, seed + 2);
   Pcm pcm;
   pcm.rate = kRate;

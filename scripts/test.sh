@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# every test (the window tests under a virtual X server); the script reader
-# is fuzzed for a bounded time first.
+# every test (the window tests under a virtual X server); the sources' format
+# is checked and the script reader fuzzed for a bounded time first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+
+# The sources follow .clang-format (scripts/format.sh rewrites them).
+scripts/format.sh --check
 
 jobs=$(nproc)
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYATTSU_SANITIZE=ON -DYATTSU_BENCH=OFF -DYATTSU_WERROR=ON >/dev/null

@@ -85,8 +85,9 @@ TEST_F(AppShell, StartUpSetsTheStageAndRestsOnTheSilentTitle) {
   EXPECT_EQ(root().vorn()->s_bgm()->currentLabel(), "stay");
   EXPECT_EQ(at("footer").currentLabel(), "title_gamen");
   EXPECT_EQ(at("footer.sound").currentLabel(), "stay");
-  EXPECT_EQ(trace.lines, (std::vector<std::string>{"store iroiro se_on true", "store iroiro bgm_on true",
-                                                    "screen title_gamen", "stopall", "fps 17"}));
+  EXPECT_EQ(trace.lines,
+            (std::vector<std::string>{"store iroiro se_on true", "store iroiro bgm_on true",
+                                      "screen title_gamen", "stopall", "fps 17"}));
 }
 
 // What start-up leaves in the store and in the root's switch for each
@@ -100,8 +101,8 @@ TEST_F(AppShell, StartUpWritesOnlyMissingSwitches) {
     bool written;
   };
   const std::vector<Case> cases = {
-      {"absent", Value(), true, true, true},       {"null", Value::null(), true, true, true},
-      {"false", false, false, false, false},       {"true", true, true, true, false},
+      {"absent", Value(), true, true, true}, {"null", Value::null(), true, true, true},
+      {"false", false, false, false, false}, {"true", true, true, true, false},
       {"zero", 0, 0, false, false},
   };
   for (const Case& c : cases) {
@@ -113,7 +114,8 @@ TEST_F(AppShell, StartUpWritesOnlyMissingSwitches) {
     EXPECT_TRUE(stored("se_on").same(c.after));
     EXPECT_EQ(root().se_on, c.switchOn);
     EXPECT_EQ(root().bgm_on, true);
-    bool wrote = std::find(trace.lines.begin(), trace.lines.end(), "store iroiro se_on true") != trace.lines.end();
+    bool wrote = std::find(trace.lines.begin(), trace.lines.end(), "store iroiro se_on true") !=
+                 trace.lines.end();
     EXPECT_EQ(wrote, c.written);
     app::quit();
   }
@@ -122,9 +124,9 @@ TEST_F(AppShell, StartUpWritesOnlyMissingSwitches) {
 TEST_F(AppShell, SiteLinkOpensTheSectionOfTheLanguage) {
   const Settings& s = settings();
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"ja", s.siteJa},     {"fr", s.siteFr},       {"es", s.siteEs},       {"zh-TW", s.siteZhTw},
-      {"ko", s.siteKo},     {"fr-FR", s.siteMain},  {"zh-CN", s.siteMain},  {"en", s.siteMain},
-      {"JA", s.siteMain},   {"zh-tw", s.siteMain},
+      {"ja", s.siteJa},   {"fr", s.siteFr},      {"es", s.siteEs},      {"zh-TW", s.siteZhTw},
+      {"ko", s.siteKo},   {"fr-FR", s.siteMain}, {"zh-CN", s.siteMain}, {"en", s.siteMain},
+      {"JA", s.siteMain}, {"zh-tw", s.siteMain},
   };
   for (const auto& [lang, address] : cases) {
     SCOPED_TRACE(lang);
@@ -206,8 +208,8 @@ TEST_F(AppShell, LeavingAGameStopsAllSoundsAndRestoresSeventeenFps) {
   stage().setFrameRate(60);  // as a game's fast-forward leaves it
   TraceLog trace;
   tap("footer.back.link_btn");
-  EXPECT_EQ(trace.lines,
-            (std::vector<std::string>{"stopall", "se s_se f_push", "screen title_gamen", "stopall", "fps 17"}));
+  EXPECT_EQ(trace.lines, (std::vector<std::string>{"stopall", "se s_se f_push",
+                                                   "screen title_gamen", "stopall", "fps 17"}));
   EXPECT_EQ(stage().frameRate(), 17);
 }
 
@@ -310,7 +312,8 @@ TEST_F(AppShellInGame, SwitchingMusicOnRestartsTheScreensMusic) {
   press("footer.sound.sound_btn");
   TraceLog trace;
   press("footer.sound.bgm_se.BGMm.bgm_off_btn");
-  EXPECT_EQ(trace.lines, (std::vector<std::string>{"stopall", "se s_se f_push", "store iroiro bgm_on false"}));
+  EXPECT_EQ(trace.lines,
+            (std::vector<std::string>{"stopall", "se s_se f_push", "store iroiro bgm_on false"}));
   trace.lines.clear();
   press("footer.sound.bgm_se.BGMm.bgm_on_btn");
   EXPECT_EQ(trace.lines, (std::vector<std::string>{"se s_se f_push", "store iroiro bgm_on true"}));
@@ -371,8 +374,8 @@ CliRun runYattsu(const std::string& args, const std::string& input = "") {
   fs::path tmp = fs::path(::testing::TempDir()) / ("yattsu_cli_" + std::to_string(getpid()));
   fs::create_directories(tmp);
   std::ofstream(tmp / "in") << input;
-  std::string cmd = std::string("'") + YATTSU_BINARY + "' " + args + " <'" + (tmp / "in").string() + "' >'" +
-                    (tmp / "out").string() + "' 2>'" + (tmp / "err").string() + "'";
+  std::string cmd = std::string("'") + YATTSU_BINARY + "' " + args + " <'" + (tmp / "in").string() +
+                    "' >'" + (tmp / "out").string() + "' 2>'" + (tmp / "err").string() + "'";
   int raw = std::system(cmd.c_str());
   auto slurp = [](const fs::path& p) {
     std::ifstream in(p);
@@ -395,7 +398,8 @@ TEST(YattsuCommandLine, RejectsWhatItCannotUseWithStatusTwo) {
       {"--headless --lang", "'--lang' needs"},
       {"--headless --data-dir", "'--data-dir' needs"},
       {"--headless --script", "'--script' needs"},
-      {"--headless --script /nonexistent/x.script", "cannot read the script '/nonexistent/x.script'"},
+      {"--headless --script /nonexistent/x.script",
+       "cannot read the script '/nonexistent/x.script'"},
       {"--script /nonexistent/x.script", "cannot read the script"},
       {"--headless=yes", "takes no value"},
   };
@@ -418,8 +422,10 @@ TEST(YattsuCommandLine, HelpAndHeadlessRuns) {
   const std::string options = "--seed 5 --lang ja --data-dir '" + data.string() + "'";
   CliRun fromStdin = runYattsu("--headless " + options, "tick 2\ntap footer.site.link_btn\n");
   EXPECT_EQ(fromStdin.status, 0) << fromStdin.err;
-  EXPECT_EQ(fromStdin.out, "0 store iroiro se_on true\n0 store iroiro bgm_on true\n0 screen title_gamen\n"
-                           "0 stopall\n0 fps 17\n2 se s_se f_push\n2 url " + settings().siteJa + "\n");
+  EXPECT_EQ(fromStdin.out,
+            "0 store iroiro se_on true\n0 store iroiro bgm_on true\n0 screen title_gamen\n"
+            "0 stopall\n0 fps 17\n2 se s_se f_push\n2 url " +
+                settings().siteJa + "\n");
 
   // A second run on the same data directory finds both keys.
   CliRun dash = runYattsu("--headless --script=- " + options, "tick 1\nbogus\n");
@@ -443,9 +449,10 @@ TEST(YattsuCommandLine, RunsAScriptInTheRealWindow) {
   fs::path tmp = fs::path(::testing::TempDir()) / ("yattsu_window_" + std::to_string(getpid()));
   fs::create_directories(tmp);
   const fs::path png = tmp / "title.png";
-  std::ofstream(tmp / "title.script") << "until vorn.btn_fobrel exists\ntick 3\nsnapshot " << png.string() << "\n";
-  CliRun r = runYattsu("--script '" + (tmp / "title.script").string() + "' --seed 1 --lang en --data-dir '" +
-                       (tmp / "data").string() + "'");
+  std::ofstream(tmp / "title.script")
+      << "until vorn.btn_fobrel exists\ntick 3\nsnapshot " << png.string() << "\n";
+  CliRun r = runYattsu("--script '" + (tmp / "title.script").string() +
+                       "' --seed 1 --lang en --data-dir '" + (tmp / "data").string() + "'");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("screen title_gamen"), std::string::npos) << r.out;
 

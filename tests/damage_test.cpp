@@ -105,8 +105,11 @@ void drawDamage(cairo_t* cr, render::Look look) {
 class PartialRedraw : public Damage, public ::testing::WithParamInterface<render::Look> {};
 
 // Vectors (snapshots) and cached bitmaps (the window) alike.
-INSTANTIATE_TEST_SUITE_P(Looks, PartialRedraw, ::testing::Values(render::Look::Exact, render::Look::Cached),
-                         [](const auto& info) { return info.param == render::Look::Exact ? "Exact" : "Cached"; });
+INSTANTIATE_TEST_SUITE_P(Looks, PartialRedraw,
+                         ::testing::Values(render::Look::Exact, render::Look::Cached),
+                         [](const auto& info) {
+                           return info.param == render::Look::Exact ? "Exact" : "Cached";
+                         });
 
 TEST_P(PartialRedraw, GivesTheSamePixelsAsAWholeOne) {
   const render::Look look = GetParam();

@@ -46,7 +46,8 @@ TEST(FobrelLoopPhase, LevelFourLaysSixtyNineFramesOntoSixty) {
                {10, 88},
                {1, 80}};
   for (const Case& c : cases) {
-    EXPECT_EQ(fobrel::level4Frame(c.f, fobrel::kLoopLv3, fobrel::kLoopLv4), c.expected) << "f = " << c.f;
+    EXPECT_EQ(fobrel::level4Frame(c.f, fobrel::kLoopLv3, fobrel::kLoopLv4), c.expected)
+        << "f = " << c.f;
   }
 }
 
@@ -207,7 +208,8 @@ TEST_F(FobrelGame, BannerLettersSettleAndWaveWithTheirCopies) {
     tick();
     for (int i = 12; i < 16; ++i) {
       const std::string n = std::to_string(i);
-      if (frameOf("vorn.all.CONGm.c" + n + ".p") != frameOf("vorn.all.CONGm.k" + n + ".p")) together = false;
+      if (frameOf("vorn.all.CONGm.c" + n + ".p") != frameOf("vorn.all.CONGm.k" + n + ".p"))
+        together = false;
     }
   }
   EXPECT_TRUE(together);
@@ -253,11 +255,13 @@ TEST_F(FobrelGame, JetEmitterPuffsAtItemThreeAboveTheScene) {
   ASSERT_NE(scene, nullptr);
   ASSERT_NE(jet, nullptr);
   Clip* puff = nullptr;
-  ASSERT_TRUE(tickUntil([&] {
-    Clip* top = scene->children().empty() ? nullptr : scene->children().back().get();
-    if (top && top->className() == "JET_KEMURI") puff = top;
-    return puff != nullptr;
-  }, 200));
+  ASSERT_TRUE(tickUntil(
+      [&] {
+        Clip* top = scene->children().empty() ? nullptr : scene->children().back().get();
+        if (top && top->className() == "JET_KEMURI") puff = top;
+        return puff != nullptr;
+      },
+      200));
   tick();
   EXPECT_EQ(puff->x(), jet->x());
   EXPECT_EQ(puff->y(), jet->y());
@@ -323,8 +327,8 @@ TEST_F(FobrelGame, EveryOrderPlaysToItsVerdict) {
   std::array<int, 6> order{1, 2, 3, 4, 5, 6};
   int games = 0, finales = 0;
   do {
-    SCOPED_TRACE(::testing::Message() << "order " << order[0] << order[1] << order[2] << order[3] << order[4]
-                                      << order[5]);
+    SCOPED_TRACE(::testing::Message() << "order " << order[0] << order[1] << order[2] << order[3]
+                                      << order[4] << order[5]);
     bool sawFinale = false;
     for (int turn = 1; turn <= 6; ++turn) {
       place(order[turn - 1]);
@@ -355,7 +359,8 @@ TEST_F(FobrelGame, EveryOrderPlaysToItsVerdict) {
     EXPECT_EQ(sawFinale, allAtCap && !burst);
     for (int i = 1; i <= 6; ++i) {
       Value lv = g->level(i);
-      EXPECT_TRUE(lv == Value("MAX") || (lv.isNumber() && lv.asNumber() >= 0 && lv.asNumber() < g->cap(i)))
+      EXPECT_TRUE(lv == Value("MAX") ||
+                  (lv.isNumber() && lv.asNumber() >= 0 && lv.asNumber() < g->cap(i)))
           << "m" << i << " = " << lv.toText();
     }
     finales += sawFinale;

@@ -61,7 +61,9 @@ class LaterGame : public test::AppFixture {
     }
     return labelOf("vorn.footer.retry") == "on";
   }
-  void waitDealt() { ASSERT_TRUE(tickUntil([&] { return dealt(); })); }
+  void waitDealt() {
+    ASSERT_TRUE(tickUntil([&] { return dealt(); }));
+  }
   static std::string panel(int i) { return "vorn.panel.p" + std::to_string(i); }
   int turnsEnded() const { return g()->all() ? g()->all()->kkk : -1; }
   // Taps panel n and runs frames until its turn has ended.
@@ -69,7 +71,9 @@ class LaterGame : public test::AppFixture {
     const int before = turnsEnded();
     tap(panel(n) + ".p_btn");
     ASSERT_EQ(g()->d_name, "p" + std::to_string(n)) << "panel " << n << " did not take the tap";
-    ASSERT_TRUE(tickUntil([&] { return turnsEnded() == before + 1 && g()->all()->junban()->currentLabel() == "stay"; }));
+    ASSERT_TRUE(tickUntil([&] {
+      return turnsEnded() == before + 1 && g()->all()->junban()->currentLabel() == "stay";
+    }));
   }
   int count(const std::string& event, size_t from = 0) const {
     return static_cast<int>(std::count(events.begin() + from, events.end(), event));
@@ -80,7 +84,9 @@ class LaterGame : public test::AppFixture {
     }
     return -1;
   }
-  Value stored(const std::string& store, const std::string& key) { return Store::open(store).get(key); }
+  Value stored(const std::string& store, const std::string& key) {
+    return Store::open(store).get(key);
+  }
 
  private:
   std::string cls_;
@@ -218,7 +224,8 @@ TEST_F(MarvetLike, RetryMidTurnWithFastForwardClosesTheOldGameAndTheCurtainResta
                             "se vorn.s_se lv_up", "fps 60"}) {
     EXPECT_EQ(count(quiet, from), 0) << quiet;
   }
-  EXPECT_EQ(static_cast<frame::TurnScene&>(*oldScene).kkk, turns) << "no turn ended behind the curtain";
+  EXPECT_EQ(static_cast<frame::TurnScene&>(*oldScene).kkk, turns)
+      << "no turn ended behind the curtain";
 
   // The restart: new scene, tray and footer; the curtain stays and opens.
   EXPECT_NE(at("vorn.panel"), oldTray.get());
@@ -249,12 +256,14 @@ TEST_F(KestrumLike, RetryInTheLastTurnDealsAgainAtOnceAndEachPanelOnce) {
   EXPECT_EQ(labelOf("vorn.footer.f_skip"), "off");
   ASSERT_TRUE(tickUntil([&] { return labelOf("vorn.maku") == "stay"; }, 40));
   const size_t restarted = events.size();
-  EXPECT_EQ(at("vorn.panel")->currentFrame(), 2) << "the curtain rests and the new tray deals at once";
+  EXPECT_EQ(at("vorn.panel")->currentFrame(), 2)
+      << "the curtain rests and the new tray deals at once";
   waitDealt();
   EXPECT_EQ(count("se vorn.s_se p_over", restarted), 4) << "each panel revealed once";
   EXPECT_EQ(count("bgm game_start", restarted), 1);
   EXPECT_EQ(count("text vorn.panel.p1.lvl_txt Lvl.MAX", from), 0) << "no roll-call of the old game";
-  EXPECT_EQ(std::count(itemLog().begin(), itemLog().end(), "boss"), 3) << "the last turn never ended";
+  EXPECT_EQ(std::count(itemLog().begin(), itemLog().end(), "boss"), 3)
+      << "the last turn never ended";
   EXPECT_EQ(g()->get("hero_hp"), Value(3));
   EXPECT_EQ(g()->cap(2), 3);
   EXPECT_EQ(g()->get("yazirushi_on"), Value(false));
@@ -353,21 +362,24 @@ TEST_F(MarvetLike, TenTurnsNumberFromOhOneToTenAndTheHelperTakesEveryLaterTurn) 
   waitDealt();
   for (int n : {1, 2, 9, 3, 4, 5, 6, 7, 8, 10}) playTurn(n);
   const std::vector<std::string> expected = {
-      "p1.on",                                     // 1
-      "p2.on", "p1.step1",                         // 2
-      "p9.on",                                     // 3: p2, placed just before, does not react
-      "p1.rest", "dig",                            //
-      "p3.on", "p1.rest", "p2.step1", "dig",       // 4
+      "p1.on",                                   // 1
+      "p2.on",   "p1.step1",                     // 2
+      "p9.on",                                   // 3: p2, placed just before, does not react
+      "p1.rest", "dig",                          //
+      "p3.on",   "p1.rest",  "p2.step1", "dig",  // 4
   };
   ASSERT_GE(itemLog().size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(itemLog().begin(), itemLog().begin() + expected.size()), expected);
+  EXPECT_EQ(std::vector<std::string>(itemLog().begin(), itemLog().begin() + expected.size()),
+            expected);
   EXPECT_EQ(std::count(itemLog().begin(), itemLog().end(), "dig"), 8);
-  EXPECT_EQ(g()->junban, (std::vector<std::string>{"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p10"}));
+  EXPECT_EQ(g()->junban,
+            (std::vector<std::string>{"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p10"}));
   ASSERT_TRUE(tickUntil([&] { return g()->game_owari; }));
   EXPECT_EQ(textOf(panel(1) + ".junban_txt"), "01");
   EXPECT_EQ(textOf(panel(9) + ".junban_txt"), "03");
   EXPECT_EQ(textOf(panel(10) + ".junban_txt"), "10");
-  EXPECT_EQ(count("se vorn.s_se p_over"), 10 + 10 + 10) << "reveals, every turn's end, the roll-call";
+  EXPECT_EQ(count("se vorn.s_se p_over"), 10 + 10 + 10)
+      << "reveals, every turn's end, the roll-call";
   EXPECT_EQ(labelOf("vorn.footer.retry"), "tenmetsu");
   // p3 went past its cap 2: only a level equal to its cap becomes MAX.
   EXPECT_EQ(textOf(panel(3) + ".lvl_txt"), "Lvl.3");
@@ -381,7 +393,8 @@ TEST_F(MarvetLike, VerdictOfTenLevels) {
     int sum;
     const char* sound;
   };
-  for (const Case& c : {Case{19, "boo"}, Case{20, nullptr}, Case{35, nullptr}, Case{36, "braboo"}}) {
+  for (const Case& c :
+       {Case{19, "boo"}, Case{20, nullptr}, Case{35, nullptr}, Case{36, "braboo"}}) {
     SCOPED_TRACE(c.sum);
     waitDealt();
     // Nine levels at 2 and one making up the sum; "MAX" counts as its cap.
@@ -412,13 +425,15 @@ TEST_F(MarvetLike, EarlyFinishThenItsTurnsEndFreesNothingAndCallsTheRollOnce) {
   tap(panel(1) + ".p_btn");
   ASSERT_TRUE(tickUntil([&] { return labelOf("vorn.panel") == "finish"; }));
   ASSERT_TRUE(tickUntil([&] { return turnsEnded() == 2; })) << "the turn goes on to its end";
-  EXPECT_EQ(count("se vorn.s_se p_over", from), 1 + 0) << "its end's sound, before the roll-call reaches a panel";
+  EXPECT_EQ(count("se vorn.s_se p_over", from), 1 + 0)
+      << "its end's sound, before the roll-call reaches a panel";
   for (int i : {2, 4, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(labelOf(panel(i)), "kinshi") << i;
   tap(panel(2) + ".p_btn");
   EXPECT_EQ(g()->panel_zumi_i, 2) << "no panel takes a tap";
   ASSERT_TRUE(tickUntil([&] { return g()->game_owari; }));
   tick(40);
-  EXPECT_EQ(count("text vorn.panel.p2.lvl_txt Lvl.1", from), 1) << "an unplaced panel shows its level";
+  EXPECT_EQ(count("text vorn.panel.p2.lvl_txt Lvl.1", from), 1)
+      << "an unplaced panel shows its level";
   EXPECT_EQ(textOf(panel(2) + ".junban_txt"), "");
   EXPECT_EQ(count("se vorn.s_se p_over", from), 1 + 10) << "one roll-call";
   EXPECT_EQ(count("se vorn.s_se boo", from), 1) << "one verdict";
@@ -474,7 +489,8 @@ TEST_F(KestrumLike, AfterTheLastTurnTheRollCallHandsOverToTheSceneArrowAndTheHer
   ASSERT_TRUE(tickUntil([&] { return !itemLog().empty() && itemLog().back() == "adventure"; }));
   EXPECT_TRUE(g()->game_owari);
   EXPECT_EQ(labelOf("vorn.footer.f_skip"), "on");
-  EXPECT_EQ(labelOf("vorn.footer.retry"), "on") << "untouched: the adventure's endings make it blink";
+  EXPECT_EQ(labelOf("vorn.footer.retry"), "on")
+      << "untouched: the adventure's endings make it blink";
   EXPECT_EQ(count("se vorn.s_se braboo", from) + count("se vorn.s_se boo", from), 0);
   EXPECT_EQ(textOf(panel(4) + ".lvl_txt"), "Lvl.MAX");
   EXPECT_EQ(textOf(panel(3) + ".junban_txt"), "3");
@@ -562,17 +578,18 @@ TEST_P(MarkerRules, RaiseOrNotThenTheEffectRemovesItselfOnItsFrame) {
   const int frame = effect->currentFrame();
   ClipPtr keep = effect->shared_from_this();
   ASSERT_TRUE(tickUntil([&] { return at(c.marker) == nullptr; }, 60));
-  EXPECT_EQ(keep->currentFrame(), c.removal) << "removed on its frame " << c.removal << ", made at " << frame;
+  EXPECT_EQ(keep->currentFrame(), c.removal)
+      << "removed on its frame " << c.removal << ", made at " << frame;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LaterGames, MarkerRules,
-    ::testing::Values(MarkerCase{"FXM_CONTAINER", "m1", 1, 2, "", 26},
-                      MarkerCase{"FXM_CONTAINER", "m1", "MAX", "MAX", "", 26},
-                      MarkerCase{"FXK_CONTAINER", "m1", 1, 2, "m", 31},
-                      MarkerCase{"FXK_CONTAINER", "x1", 1, 1, "x", 31},
-                      MarkerCase{"FXS_CONTAINER", "m1", 4, 5, "m", 25},   // past its cap: no guard
-                      MarkerCase{"FXS_CONTAINER", "b1", 0, 0, "b", 25}));
+INSTANTIATE_TEST_SUITE_P(LaterGames, MarkerRules,
+                         ::testing::Values(MarkerCase{"FXM_CONTAINER", "m1", 1, 2, "", 26},
+                                           MarkerCase{"FXM_CONTAINER", "m1", "MAX", "MAX", "", 26},
+                                           MarkerCase{"FXK_CONTAINER", "m1", 1, 2, "m", 31},
+                                           MarkerCase{"FXK_CONTAINER", "x1", 1, 1, "x", 31},
+                                           MarkerCase{"FXS_CONTAINER", "m1", 4, 5, "m",
+                                                      25},  // past its cap: no guard
+                                           MarkerCase{"FXS_CONTAINER", "b1", 0, 0, "b", 25}));
 
 // --- the music stages' stop-all frames ----------------------------------------------
 

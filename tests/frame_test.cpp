@@ -219,9 +219,9 @@ TEST_F(FrameGame, SequencerPlaysEntryThenEveryEarlierItemInPlacementOrder) {
   playTurn(1);
   playTurn(4);
   playTurn(2);
-  EXPECT_EQ(itemLog(), (std::vector<std::string>{"p3.on",                                   //
-                                                 "p1.on", "p3.step1",                       //
-                                                 "p4.on", "p3.rest", "p1.rest",             //
+  EXPECT_EQ(itemLog(), (std::vector<std::string>{"p3.on",                        //
+                                                 "p1.on", "p3.step1",            //
+                                                 "p4.on", "p3.rest", "p1.rest",  //
                                                  "p2.on", "p3.rest", "p1.rest", "p4.rest"}));
   EXPECT_EQ(count("se vorn.s_se shutsugen"), 4);
   EXPECT_EQ(count("se vorn.s_se p_ok") - 4, 3) << "p_ok after every turn but the last";
@@ -305,13 +305,13 @@ TEST_F(FrameGame, VerdictBoundariesOfTheLevelSum) {
     const char* sound;  // nullptr: nothing
   };
   const std::vector<Case> cases = {
-      {{3, 3, 2, 2}, "boo"},                      // 10
-      {{3, 3, 3, 2}, nullptr},                    // 11
-      {{4, 4, 4, 3}, nullptr},                    // 15
-      {{4, 4, 4, 4}, "braboo"},                   // 16
-      {{"MAX", "MAX", "MAX", "MAX"}, nullptr},    // 2 + 4 + 3 + 2 = 11
-      {{"MAX", 5, 5, 4}, "braboo"},               // 2 + 14 = 16
-      {{1, 1, 1, 1}, "boo"},                      // 4
+      {{3, 3, 2, 2}, "boo"},                    // 10
+      {{3, 3, 3, 2}, nullptr},                  // 11
+      {{4, 4, 4, 3}, nullptr},                  // 15
+      {{4, 4, 4, 4}, "braboo"},                 // 16
+      {{"MAX", "MAX", "MAX", "MAX"}, nullptr},  // 2 + 4 + 3 + 2 = 11
+      {{"MAX", 5, 5, 4}, "braboo"},             // 2 + 14 = 16
+      {{1, 1, 1, 1}, "boo"},                    // 4
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.levels[0].toText() + "," + c.levels[1].toText() + "," + c.levels[2].toText() +
@@ -325,14 +325,17 @@ TEST_F(FrameGame, VerdictBoundariesOfTheLevelSum) {
     EXPECT_EQ(count("se vorn.s_se braboo", from), c.sound && std::string(c.sound) == "braboo");
     EXPECT_EQ(count("se vorn.s_se boo", from), c.sound && std::string(c.sound) == "boo");
     for (int i = 1; i <= 4; ++i) {
-      std::string shown = c.levels[i - 1] == Value("MAX") ? "Lvl.MAX" : "Lvl." + c.levels[i - 1].toText();
+      std::string shown = c.levels[i - 1] == Value("MAX") ? "Lvl.MAX"
+                                                          : "Lvl." + c.levels[i - 1].toText();
       EXPECT_EQ(textOf("vorn.panel.p" + std::to_string(i) + ".lvl_txt"), shown);
       EXPECT_EQ(textOf("vorn.panel.p" + std::to_string(i) + ".junban_txt"), "")
           << "a panel never placed shows no order number";
     }
     EXPECT_EQ(labelOf("vorn.footer.retry"), "tenmetsu");
     // The verdict is on screen too, beside the blinking retry button.
-    const char* badge = !c.sound ? "<none>" : std::string(c.sound) == "braboo" ? "BRAVO!" : "BOO...";
+    const char* badge = !c.sound                           ? "<none>"
+                        : std::string(c.sound) == "braboo" ? "BRAVO!"
+                                                           : "BOO...";
     EXPECT_EQ(textOf("vorn.footer.verdict.label"), badge);
     tap("vorn.footer.retry.retry_btn");
     EXPECT_EQ(at("vorn.footer.verdict"), nullptr) << "the new game shows no verdict";
@@ -528,7 +531,7 @@ TEST_F(FrameGame, EveryStoppableClipRegistersOncePerGame) {
     for (auto& c : g->mc_array) s.insert(c.get());
     return s;
   };
-  std::set<Clip*> expected = {at("vorn.all"), at("vorn.panel"), at("vorn.all.junban"),
+  std::set<Clip*> expected = {at("vorn.all"),    at("vorn.panel"),  at("vorn.all.junban"),
                               at("vorn.all.p1"), at("vorn.all.p2"), at("vorn.all.p3"),
                               at("vorn.all.p4")};
   EXPECT_EQ(g->mc_array.size(), expected.size());
@@ -537,7 +540,7 @@ TEST_F(FrameGame, EveryStoppableClipRegistersOncePerGame) {
   EXPECT_EQ(g->mc_array.size(), expected.size());
 
   tap("vorn.footer.retry.retry_btn");
-  std::set<Clip*> fresh = {at("vorn.all"), at("vorn.panel"), at("vorn.all.junban"),
+  std::set<Clip*> fresh = {at("vorn.all"),    at("vorn.panel"),  at("vorn.all.junban"),
                            at("vorn.all.p1"), at("vorn.all.p2"), at("vorn.all.p3"),
                            at("vorn.all.p4")};
   EXPECT_EQ(registered(), fresh) << "the registry holds only the new game's clips";

@@ -6,8 +6,8 @@ namespace yt {
 namespace {
 
 TEST(HumbraySoundsTest, OwnLabelsAreRegistered) {
-  test::expectSounds({"sousa", "go", "stop", "start", "seikou", "lvl_up", "miss", "kesu", "jump_s", "tataku",
-                      "boad_over", "tinpani", "open", "hakushu"},
+  test::expectSounds({"sousa", "go", "stop", "start", "seikou", "lvl_up", "miss", "kesu", "jump_s",
+                      "tataku", "boad_over", "tinpani", "open", "hakushu"},
                      {"Lv1_stop"});
 }
 

@@ -39,8 +39,8 @@ TEST(HumbrayRecord, RatesKeepOneDecimalAndDropTheRest) {
   struct Case {
     long long s, f;
     const char* shown;
-  } cases[] = {{2, 1, "66.6%"}, {1, 1, "50.0%"}, {1, 0, "100.0%"}, {0, 3, "0.0%"}, {0, 0, "0.0%"}, {1, 2, "33.3%"},
-               {999, 1, "99.9%"}};
+  } cases[] = {{2, 1, "66.6%"}, {1, 1, "50.0%"}, {1, 0, "100.0%"}, {0, 3, "0.0%"},
+               {0, 0, "0.0%"},  {1, 2, "33.3%"}, {999, 1, "99.9%"}};
   for (const Case& c : cases) EXPECT_EQ(humbray::rateText(c.s, c.f), c.shown) << c.s << "/" << c.f;
 }
 
@@ -54,8 +54,8 @@ TEST(HumbrayRecord, BarsScaleToTheLargestAndNeverDivideByZero) {
 TEST(HumbrayStore, OnlyWholeCountsOfAtLeastZeroAreRead) {
   EXPECT_EQ(humbray::storedCount(Value(7)), 7);
   EXPECT_EQ(humbray::storedCount(Value(0)), 0);
-  for (const Value& odd : {Value(), Value::null(), Value(-3), Value(2.5), Value("7"), Value(true), Value(1e300),
-                           Value(Value::List{Value(1)})}) {
+  for (const Value& odd : {Value(), Value::null(), Value(-3), Value(2.5), Value("7"), Value(true),
+                           Value(1e300), Value(Value::List{Value(1)})}) {
     EXPECT_EQ(humbray::storedCount(odd), 0) << odd.toText();
   }
   std::vector<long long> counts;
@@ -122,7 +122,9 @@ class Humbray : public test::ConfiguredAppFixture {
     copy->setX(x);
     return *std::dynamic_pointer_cast<HumbrayObstacle>(copy);
   }
-  void press(const std::string& path) { stage().pointerDown(test::centreOf(at(path))), stage().pointerUp(test::centreOf(at(path))); }
+  void press(const std::string& path) {
+    stage().pointerDown(test::centreOf(at(path))), stage().pointerUp(test::centreOf(at(path)));
+  }
   HumbrayCharacterWrapper& character(const std::string& name) {
     return *dynamic_cast<HumbrayCharacterWrapper*>(game().child(name));
   }
@@ -146,8 +148,10 @@ TEST_F(Humbray, LevelsRiseAtTheirThresholdsAndStopAtTheCap) {
     g.seikou_F("1");
     if (g.shougai_level != before) reachedAt[g.shougai_level] = s;
   }
-  const int expected[] = {0, 0, 1, 3, 6, 10, 15, 21, 28, 35, 42, 49, 56, 63, 70, 77, 84, 91, 98, 105, 112};
-  for (int level = 2; level <= 20; ++level) EXPECT_EQ(reachedAt[level], expected[level]) << "level " << level;
+  const int expected[] = {0,  0,  1,  3,  6,  10, 15, 21, 28,  35, 42,
+                          49, 56, 63, 70, 77, 84, 91, 98, 105, 112};
+  for (int level = 2; level <= 20; ++level)
+    EXPECT_EQ(reachedAt[level], expected[level]) << "level " << level;
   EXPECT_EQ(g.shougai_level, 20);
   EXPECT_EQ(reachedAt[21], 0);
   // Events go on at the cap: after 140 successes 20 + 4 of them.
@@ -193,7 +197,8 @@ TEST_F(Humbray, TheFirstSpawnerDivisorsAndTheLanesOpenAgain) {
   std::vector<std::string> below;
   for (int i = 0; i < 10; ++i) below.push_back(g.children()[i]->name());
   EXPECT_EQ(below, (std::vector<std::string>{"m_iwa", "m_mushi", "m_ana", "m_mogura", "scpt_hantei",
-                                             "scpt_mogura_hantei", "iwa_org", "mushi_org", "ana_org", "mogura_org"}));
+                                             "scpt_mogura_hantei", "iwa_org", "mushi_org",
+                                             "ana_org", "mogura_org"}));
   EXPECT_LT(g.childIndex(copy), g.childIndex(*g.child("wom")));
   ticks(16);
   EXPECT_EQ(g.iwa_ok, 0);
@@ -256,7 +261,10 @@ TEST_F(Humbray, CockroachesAreSwattedAndBeetlesSpared) {
     const char* kind;
     bool swat;
     bool success;
-  } cases[] = {{"goki", true, true}, {"goki", false, false}, {"kabuto", true, false}, {"kabuto", false, true}};
+  } cases[] = {{"goki", true, true},
+               {"goki", false, false},
+               {"kabuto", true, false},
+               {"kabuto", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + (c.swat ? " swatted" : " left alone"));
     HumbrayContainer& g = startGame();
@@ -569,11 +577,13 @@ TEST_F(Humbray, TheFiguresFitTheLanesTheyAreJudgedIn) {
   HumbrayContainer& g = startGame();
   struct Body {
     const char* who;
-    double step;       // the lane's speed
+    double step;            // the lane's speed
     int airFirst, airLast;  // the frames of the action
-    double clearance;  // how far above the ground its obstacle's point lies
+    double clearance;       // how far above the ground its obstacle's point lies
     int zuteFirst, zuteLast;
-  } bodies[] = {{"wom", 10, 2, 17, 12, 19, 22}, {"coco", 15, 2, 9, 3, 11, 14}, {"mam", 9, 2, 5, 0, 7, 15}};
+  } bodies[] = {{"wom", 10, 2, 17, 12, 19, 22},
+                {"coco", 15, 2, 9, 3, 11, 14},
+                {"mam", 9, 2, 5, 0, 7, 15}};
   for (const Body& b : bodies) {
     SCOPED_TRACE(b.who);
     Clip& wrapper = *g.child(b.who);

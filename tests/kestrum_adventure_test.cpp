@@ -31,7 +31,8 @@ class KestrumAdventure : public test::AppFixture {
       ASSERT_TRUE(tickUntil([&] { return labelOf(panel) == "on_stay"; })) << panel;
       tap(panel + ".p_btn");
     }
-    ASSERT_TRUE(tickUntil([&] { return hero()->currentFrame() > 1; }, 20000)) << "the hero never set out";
+    ASSERT_TRUE(tickUntil([&] { return hero()->currentFrame() > 1; }, 20000))
+        << "the hero never set out";
     hero()->stop();
   }
 
@@ -63,8 +64,8 @@ class KestrumAdventure : public test::AppFixture {
     g.set("orb_ok", s.orb);
     g.set("boss_war", 0);
     for (int i = 1; i <= 8; ++i) g.set("m" + std::to_string(i), s.levels[i - 1]);
-    for (const char* enemy : {"vorn.all.zako.zako01", "vorn.all.zako.zako02", "vorn.all.zako.zako03",
-                              "vorn.all.boss.boss"}) {
+    for (const char* enemy : {"vorn.all.zako.zako01", "vorn.all.zako.zako02",
+                              "vorn.all.zako.zako03", "vorn.all.boss.boss"}) {
       at(enemy)->setAlpha(1);
       at(enemy)->setVisible(true);
     }
@@ -84,7 +85,8 @@ class KestrumAdventure : public test::AppFixture {
     return r;
   }
   int count(const std::string& line) const {
-    return static_cast<int>(std::count(events.begin() + static_cast<long>(from), events.end(), line));
+    return static_cast<int>(
+        std::count(events.begin() + static_cast<long>(from), events.end(), line));
   }
 
   size_t from = 0;
@@ -140,7 +142,8 @@ TEST_F(KestrumAdventure, TheFightsOfTheRoad) {
     const Result r = fight(row.setUp, row.stopFrame, row.state);
     ASSERT_EQ(name(static_cast<int>(r)), name(static_cast<int>(row.result)));
     EXPECT_EQ(game()->flag("heart"), row.heartsLeft);
-    EXPECT_EQ(count("se vorn.s_se dageki"), row.normalStrikes) << "strikes with their sound (fire strikes have none)";
+    EXPECT_EQ(count("se vorn.s_se dageki"), row.normalStrikes)
+        << "strikes with their sound (fire strikes have none)";
     if (row.result == Result::Lost) {
       EXPECT_EQ(at("vorn.all.player.p")->alpha(), 0) << "the fallen hero vanishes";
       EXPECT_EQ(labelOf("vorn.footer.retry"), "tenmetsu");
@@ -156,8 +159,10 @@ TEST_F(KestrumAdventure, ARescueBlinksTheLastHeartAndTheKingDrivesTheMonsterOff)
   State s;
   s.levels = {1, 2, 1, Value("MAX"), Value("MAX"), Value("MAX"), 1, Value("MAX")};
   ASSERT_EQ(static_cast<int>(fight(636, 665, s)), static_cast<int>(Result::Rescued));
-  ASSERT_TRUE(tickUntil([&] { return hero()->currentFrame() > 716; }, 3000)) << "the rescue never ended";
-  const std::vector<std::string> expected = {"se vorn.s_se sander", "se vorn.s_se kougeki", "se vorn.s_se die1",
+  ASSERT_TRUE(tickUntil([&] { return hero()->currentFrame() > 716; }, 3000))
+      << "the rescue never ended";
+  const std::vector<std::string> expected = {"se vorn.s_se sander", "se vorn.s_se kougeki",
+                                             "se vorn.s_se die1",
                                              "text vorn.yuusha_st.lvl_txt MAX"};
   auto it = events.begin() + static_cast<long>(from);
   for (const std::string& line : expected) {
@@ -174,7 +179,8 @@ TEST_F(KestrumAdventure, OnlySwordArmourAndOrbTogetherBeatTheBoss) {
     s.sword = mask & 1;
     s.armour = mask & 2;
     s.orb = mask & 4;
-    SCOPED_TRACE(testing::Message() << "sword " << s.sword << " armour " << s.armour << " orb " << s.orb);
+    SCOPED_TRACE(testing::Message()
+                 << "sword " << s.sword << " armour " << s.armour << " orb " << s.orb);
     game()->set("boss_war", 0);
     const Result r = fight(970, 1036, s);
     if (mask == 7) {

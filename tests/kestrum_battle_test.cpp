@@ -36,11 +36,13 @@ TEST(KestrumBattleRules, DefenceAndAttackValues) {
     bool sword, armour, orb;
     double att, def;
   };
-  const Row rows[] = {{true, true, true, 2, 1},   {false, true, true, 1, 1},   {true, false, true, 2, 3},
-                      {false, false, true, 1, 3}, {true, true, false, 1, 2},   {false, true, false, 0, 2},
+  const Row rows[] = {{true, true, true, 2, 1},   {false, true, true, 1, 1},
+                      {true, false, true, 2, 3},  {false, false, true, 1, 3},
+                      {true, true, false, 1, 2},  {false, true, false, 0, 2},
                       {true, false, false, 1, 6}, {false, false, false, 0, 6}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << "sword " << r.sword << " armour " << r.armour << " orb " << r.orb);
+    SCOPED_TRACE(testing::Message()
+                 << "sword " << r.sword << " armour " << r.armour << " orb " << r.orb);
     EXPECT_EQ(bossAttack(r.sword, r.orb), r.att);
     EXPECT_EQ(bossDefence(r.armour, r.orb), r.def);
   }

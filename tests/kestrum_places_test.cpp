@@ -47,7 +47,12 @@ class ProbeMonster : public Clip {
  public:
   ProbeMonster() : Clip(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(4).label("full", 2).label("husho_ok", 3).label("husho_no", 4).stops({1, 2, 3, 4});
+    static const Timeline t = Timeline()
+                                  .frames(4)
+                                  .label("full", 2)
+                                  .label("husho_ok", 3)
+                                  .label("husho_no", 4)
+                                  .stops({1, 2, 3, 4});
     return t;
   }
 };
@@ -80,7 +85,8 @@ class KestrumPlaces : public test::AppFixture {
 
   // A new clip of `cls` named `name` under the clip at `parentPath`; the
   // trace is watched from here on.
-  Clip* place(const std::string& cls, const std::string& name, const std::string& parentPath = "vorn.all") {
+  Clip* place(const std::string& cls, const std::string& name,
+              const std::string& parentPath = "vorn.all") {
     Clip* parent = at(parentPath);
     EXPECT_NE(parent, nullptr) << parentPath;
     if (!parent) return nullptr;
@@ -106,8 +112,8 @@ class KestrumPlaces : public test::AppFixture {
     std::vector<std::string> out;
     for (size_t i = from; i < events.size(); ++i) {
       const std::string& e = events[i];
-      if (e.rfind("se ", 0) == 0 || e.rfind("text vorn.yuusha_st", 0) == 0 || e.rfind("store ", 0) == 0 ||
-          e.rfind("bgm ", 0) == 0)
+      if (e.rfind("se ", 0) == 0 || e.rfind("text vorn.yuusha_st", 0) == 0 ||
+          e.rfind("store ", 0) == 0 || e.rfind("bgm ", 0) == 0)
         out.push_back(e);
     }
     return out;
@@ -171,7 +177,8 @@ TEST_F(KestrumPlaces, CoinChestsPayFiveOrTenAndPlayTheHeroOn) {
     EXPECT_EQ(ticksUntilHeroOn(), 89);
     EXPECT_TRUE(registered(chest));
     EXPECT_EQ(get("coin_i"), Value(c.coins));
-    EXPECT_EQ(seen(), (Lines{"se vorn.s_se takara_open", "text vorn.yuusha_st.coin_txt " + std::to_string(c.coins)}));
+    EXPECT_EQ(seen(), (Lines{"se vorn.s_se takara_open",
+                             "text vorn.yuusha_st.coin_txt " + std::to_string(c.coins)}));
     hero->gotoAndStop(1);
     at("vorn.all")->removeChild(*chest);
   }
@@ -181,7 +188,8 @@ TEST_F(KestrumPlaces, TheKeyChestGivesTheKeyOnlyWithTheOrb) {
   setAll({{"coin_i", 20}, {"orb_ok", true}});
   place("KESTRUM_CHEST_KEY", "kagi_takara");
   EXPECT_EQ(ticksUntilHeroOn(), 107);
-  EXPECT_EQ(seen(), (Lines{"se vorn.s_se takara_open", "text vorn.yuusha_st.coin_txt 30", "se vorn.s_se sp_get"}));
+  EXPECT_EQ(seen(), (Lines{"se vorn.s_se takara_open", "text vorn.yuusha_st.coin_txt 30",
+                           "se vorn.s_se sp_get"}));
   EXPECT_TRUE(itemShown(1));
 }
 
@@ -199,8 +207,8 @@ TEST_F(KestrumPlaces, TheStrongerSwordChestPlaysItsParentOn) {
   set("kougeki_i", 2);
   place("KESTRUM_CHEST_ATTACK", "takara_ken", "vorn.all.player");
   EXPECT_EQ(ticksUntilHeroOn(), 129);
-  EXPECT_EQ(seen(), (Lines{"se vorn.s_se takara_open", "text vorn.yuusha_st.coin_txt 10", "se vorn.s_se takara_open",
-                           "text vorn.yuusha_st.kougeki_txt 3"}));
+  EXPECT_EQ(seen(), (Lines{"se vorn.s_se takara_open", "text vorn.yuusha_st.coin_txt 10",
+                           "se vorn.s_se takara_open", "text vorn.yuusha_st.kougeki_txt 3"}));
   EXPECT_EQ(get("kougeki_i"), Value(3));
   Clip* sword = place("KESTRUM_SWORD_PICTURE", "ken");
   tick();
@@ -291,7 +299,8 @@ TEST_F(KestrumPlaces, RoadPicturesShowTheWorldTheyFind) {
       {"KESTRUM_PANDA_SIGN", "kanban", {{"panda_ok", false}}, 1, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.cls) + " " + c.name + " " + c.members.front().first + "=" + c.members.front().second.toText());
+    SCOPED_TRACE(std::string(c.cls) + " " + c.name + " " + c.members.front().first + "=" +
+                 c.members.front().second.toText());
     for (const auto& [key, v] : c.members) set(key, v);
     Clip* pic = place(c.cls, c.name);
     tick();
@@ -365,43 +374,88 @@ TEST_F(KestrumPlaces, TheShopSellsAtMostOneThingInItsOrder) {
       {"the passage",
        {{"coin_i", 30}, {"ikada", 1}, {"kougeki_i", 1}, {"m8", 2}, {"heart", 2}},
        {"text vorn.yuusha_st.coin_txt 0", "se vorn.s_se pay", "se vorn.s_se inn"},
-       true, 0, 1, 1, 2},
+       true,
+       0,
+       1,
+       1,
+       2},
       {"the panda on sale blocks the passage, also with too few coins",
        {{"coin_i", 20}, {"ikada", 1}, {"kougeki_i", 2}, {"m8", 0}, {"bomb_ready_ok", 0}},
        {"se vorn.s_se inn"},
-       false, 20, 2, 1, 3},
+       false,
+       20,
+       2,
+       1,
+       3},
       {"the panda",
-       {{"coin_i", 35}, {"ikada", 1}, {"kougeki_i", 2}, {"m8", 0}, {"bomb_ready_ok", 0}, {"heart", 1}},
+       {{"coin_i", 35},
+        {"ikada", 1},
+        {"kougeki_i", 2},
+        {"m8", 0},
+        {"bomb_ready_ok", 0},
+        {"heart", 1}},
        {"se vorn.s_se pay", "text vorn.yuusha_st.coin_txt 5", "text vorn.yuusha_st.bougyo_txt 2",
         "store kestrum waki_p23 true", "se vorn.s_se inn"},
-       false, 5, 2, 2, 1},
+       false,
+       5,
+       2,
+       2,
+       1},
       {"no panda where the woods hold a bomb: a heart",
        {{"coin_i", 30}, {"kougeki_i", 2}, {"m8", 0}, {"bomb_ready_ok", 1}, {"heart", 2}},
        {"se vorn.s_se pay", "text vorn.yuusha_st.coin_txt 20", "se vorn.s_se inn"},
-       false, 20, 2, 1, 3},
+       false,
+       20,
+       2,
+       1,
+       3},
       {"the sword, with no raft for a passage",
        {{"coin_i", 30}, {"ikada", 0}, {"kougeki_i", 1}, {"m8", 2}},
-       {"se vorn.s_se pay", "text vorn.yuusha_st.coin_txt 10", "text vorn.yuusha_st.kougeki_txt 2", "se vorn.s_se inn"},
-       false, 10, 2, 1, 3},
+       {"se vorn.s_se pay", "text vorn.yuusha_st.coin_txt 10", "text vorn.yuusha_st.kougeki_txt 2",
+        "se vorn.s_se inn"},
+       false,
+       10,
+       2,
+       1,
+       3},
       {"no second sword",
        {{"coin_i", 25}, {"kougeki_i", 2}, {"m8", 1}},
        {"se vorn.s_se inn"},
-       false, 25, 2, 1, 3},
+       false,
+       25,
+       2,
+       1,
+       3},
       {"a heart, never above the slots",
        {{"coin_i", 10}, {"kougeki_i", 1}, {"heart", 2}},
        {"se vorn.s_se pay", "text vorn.yuusha_st.coin_txt 0", "se vorn.s_se inn"},
-       false, 0, 1, 1, 3},
+       false,
+       0,
+       1,
+       1,
+       3},
       {"fewer than 10 coins",
        {{"coin_i", 5}, {"heart", 1}},
        {"se vorn.s_se inn"},
-       false, 5, 1, 1, 1},
+       false,
+       5,
+       1,
+       1,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Clip* voyage = standIn("p3.ship.ship", std::make_shared<ProbeVoyage>());
     hero->gotoAndStop(1);
-    setAll({{"coin_i", 0}, {"kougeki_i", 1}, {"bougyo_i", 1}, {"heart_full", 3}, {"heart", 3}, {"ikada", 0},
-            {"m8", 1}, {"bomb_ready_ok", 0}, {"panda_kao_ok", false}});
+    setAll({{"coin_i", 0},
+            {"kougeki_i", 1},
+            {"bougyo_i", 1},
+            {"heart_full", 3},
+            {"heart", 3},
+            {"ikada", 0},
+            {"m8", 1},
+            {"bomb_ready_ok", 0},
+            {"panda_kao_ok", false}});
     setAll(c.members);
     Clip* shop = place("KESTRUM_SHOP", "mise");
     tick(400);
@@ -471,13 +525,30 @@ TEST_F(KestrumPlaces, TheTowerLeadsToTheChestOnItsTopFloor) {
   };
   // Defence 2 (the panda bought): the armour of a lower tower takes it down.
   const Case cases[] = {
-      {1, {"se vorn.s_se takara_open", "text vorn.yuusha_st.coin_txt 10", "text vorn.yuusha_st.bougyo_txt 1"}, 10, 1, 1, 2},
-      {2, {"se vorn.s_se inn", "se vorn.s_se takara_open", "text vorn.yuusha_st.bougyo_txt 2"}, 0, 2, 2},
-      {3, {"se vorn.s_se inn", "se vorn.s_se inn", "se vorn.s_se takara_open", "text vorn.yuusha_st.bougyo_txt 3"}, 0, 3, 3},
+      {1,
+       {"se vorn.s_se takara_open", "text vorn.yuusha_st.coin_txt 10",
+        "text vorn.yuusha_st.bougyo_txt 1"},
+       10,
+       1,
+       1,
+       2},
+      {2,
+       {"se vorn.s_se inn", "se vorn.s_se takara_open", "text vorn.yuusha_st.bougyo_txt 2"},
+       0,
+       2,
+       2},
+      {3,
+       {"se vorn.s_se inn", "se vorn.s_se inn", "se vorn.s_se takara_open",
+        "text vorn.yuusha_st.bougyo_txt 3"},
+       0,
+       3,
+       3},
       {"MAX",
        {"se vorn.s_se inn", "se vorn.s_se inn", "se vorn.s_se inn", "se vorn.s_se takara_open",
         "text vorn.yuusha_st.bougyo_txt 4"},
-       0, 4, 4},
+       0,
+       4,
+       4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("m8 " + c.m8.toText());
@@ -530,40 +601,91 @@ TEST_F(KestrumPlaces, TheDungeonsGatesSpringDoorAndTreasure) {
     l.insert(l.end(), more.begin(), more.end());
     return l;
   };
-  const Lines kPanda = {"text vorn.yuusha_st.bougyo_txt 999", "se vorn.s_se takara_open", "store kestrum waki_p40 true"};
+  const Lines kPanda = {"text vorn.yuusha_st.bougyo_txt 999", "se vorn.s_se takara_open",
+                        "store kestrum waki_p40 true"};
   auto panda = [&](Lines more) {
     Lines l = kPanda;
     l.insert(l.end(), more.begin(), more.end());
     return l;
   };
   const Case cases[] = {
-      {"a small dungeon turns the hero back", {{"m2", 1}, {"tosenbo", 1}, {"orb_ok", true}}, with({"se vorn.s_se inn"}), 242, 2, 1, false, false},
-      {"no block, no orb: back before the spring", {{"m2", 2}, {"tosenbo", 0}, {"orb_ok", false}}, with({"se vorn.s_se inn"}), 242, 2, 1, false, false},
+      {"a small dungeon turns the hero back",
+       {{"m2", 1}, {"tosenbo", 1}, {"orb_ok", true}},
+       with({"se vorn.s_se inn"}),
+       242,
+       2,
+       1,
+       false,
+       false},
+      {"no block, no orb: back before the spring",
+       {{"m2", 2}, {"tosenbo", 0}, {"orb_ok", false}},
+       with({"se vorn.s_se inn"}),
+       242,
+       2,
+       1,
+       false,
+       false},
       {"no block with the orb: past the spring to the treasure",
        {{"m2", 2}, {"tosenbo", 0}, {"orb_ok", true}},
-       with({"se vorn.s_se key_open", "se vorn.s_se sp_get", "se vorn.s_se inn"}), 216, 2, 1, true, false},
+       with({"se vorn.s_se key_open", "se vorn.s_se sp_get", "se vorn.s_se inn"}),
+       216,
+       2,
+       1,
+       true,
+       false},
       {"the block without the orb: healed, then back at the door",
        {{"m2", "MAX"}, {"tosenbo", 1}, {"orb_ok", false}},
-       with({"se vorn.s_se mahou", "se vorn.s_se seisei", "se vorn.s_se inn"}), 242, 5, 1, false, false},
+       with({"se vorn.s_se mahou", "se vorn.s_se seisei", "se vorn.s_se inn"}),
+       242,
+       5,
+       1,
+       false,
+       false},
       {"the block and the orb: healed, the door, the treasure",
        {{"m2", 2}, {"tosenbo", 1}, {"orb_ok", true}},
-       with({"se vorn.s_se mahou", "se vorn.s_se seisei", "se vorn.s_se key_open", "se vorn.s_se sp_get", "se vorn.s_se inn"}),
-       216, 5, 1, true, false},
+       with({"se vorn.s_se mahou", "se vorn.s_se seisei", "se vorn.s_se key_open",
+             "se vorn.s_se sp_get", "se vorn.s_se inn"}),
+       216,
+       5,
+       1,
+       true,
+       false},
       {"the panda bought but the dungeon below the top: no panda",
-       {{"m2", 2}, {"tosenbo", 0}, {"orb_ok", false}, {"panda_kao_ok", true}}, with({"se vorn.s_se inn"}), 242, 2, 1, false, false},
+       {{"m2", 2}, {"tosenbo", 0}, {"orb_ok", false}, {"panda_kao_ok", true}},
+       with({"se vorn.s_se inn"}),
+       242,
+       2,
+       1,
+       false,
+       false},
       {"the panda's armour, turned back: the music stops",
        {{"m2", "MAX"}, {"tosenbo", 1}, {"orb_ok", false}, {"panda_kao_ok", true}},
-       panda({"se vorn.s_se mahou", "se vorn.s_se seisei", "se vorn.s_se inn", "bgm OFF"}), 242, 5, 5, false, true},
+       panda({"se vorn.s_se mahou", "se vorn.s_se seisei", "se vorn.s_se inn", "bgm OFF"}),
+       242,
+       5,
+       5,
+       false,
+       true},
       {"the panda's armour and the treasure",
        {{"m2", "MAX"}, {"tosenbo", 0}, {"orb_ok", true}, {"panda_kao_ok", true}},
-       panda({"se vorn.s_se key_open", "se vorn.s_se sp_get", "se vorn.s_se inn"}), 216, 2, 5, true, true},
+       panda({"se vorn.s_se key_open", "se vorn.s_se sp_get", "se vorn.s_se inn"}),
+       216,
+       2,
+       5,
+       true,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     hero->gotoAndStop(1);
     at("vorn.yuusha_st.item3")->setVisible(false);
     standIn("zako.zako01", std::make_shared<ProbeMonster>());
-    setAll({{"coin_i", 0}, {"bougyo_i", 1}, {"heart_full", 3}, {"heart", 2}, {"panda_kao_ok", false}, {"panda_ok", false},
+    setAll({{"coin_i", 0},
+            {"bougyo_i", 1},
+            {"heart_full", 3},
+            {"heart", 2},
+            {"panda_kao_ok", false},
+            {"panda_ok", false},
             {"zako01_husho", 0}});
     setAll(c.members);
     Clip* dungeon = place("KESTRUM_DUNGEON", "danjon");
@@ -586,7 +708,8 @@ TEST_F(KestrumPlaces, TheDungeonShowsTheWingedMonsterAsTheHeroWillMeetIt) {
     bool allMax;
     const char* state;
   };
-  for (const Case c : {Case{0, true, "full"}, Case{1, true, "husho_ok"}, Case{1, false, "husho_no"}}) {
+  for (const Case c :
+       {Case{0, true, "full"}, Case{1, true, "husho_ok"}, Case{1, false, "husho_no"}}) {
     SCOPED_TRACE(c.state);
     standIn("zako.zako01", std::make_shared<ProbeMonster>());
     for (int n = 1; n <= 8; ++n) set("m" + std::to_string(n), "MAX");
@@ -605,8 +728,8 @@ TEST_F(KestrumPlaces, TheDungeonWallFollowsTheLevelAndTheOrb) {
     bool orb;
     const char* label;
   };
-  for (const Case& c : {Case{1, false, "kabe1"}, Case{2, true, "kabe2_orb_ari"}, Case{2, false, "kabe2_orb_nashi"},
-                        Case{"MAX", true, "kabeMAX"}}) {
+  for (const Case& c : {Case{1, false, "kabe1"}, Case{2, true, "kabe2_orb_ari"},
+                        Case{2, false, "kabe2_orb_nashi"}, Case{"MAX", true, "kabeMAX"}}) {
     SCOPED_TRACE(c.label);
     setAll({{"m2", c.m2}, {"orb_ok", c.orb}});
     Clip* wall = place("KESTRUM_DUNGEON_WALL", "kabe");

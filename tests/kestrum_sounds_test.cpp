@@ -6,9 +6,11 @@ namespace yt {
 namespace {
 
 TEST(KestrumSoundsTest, OwnLabelsAreRegistered) {
-  test::expectSounds({"slow", "bakudan", "bokan", "bukubuku", "dageki", "die1", "die2", "doshin", "fire", "fire_off",
-                      "inn", "key_open", "kougeki", "kougeki_miss", "mahou", "pay", "sander", "sander_off", "seisei",
-                      "slime", "sp_get", "takara_open", "tenmetsu_on", "tenmetsu_off"},
+  test::expectSounds({"slow",   "bakudan",     "bokan",       "bukubuku",     "dageki",
+                      "die1",   "die2",        "doshin",      "fire",         "fire_off",
+                      "inn",    "key_open",    "kougeki",     "kougeki_miss", "mahou",
+                      "pay",    "sander",      "sander_off",  "seisei",       "slime",
+                      "sp_get", "takara_open", "tenmetsu_on", "tenmetsu_off"},
                      {"lvl1", "last", "panda", "zako", "congratulation", "panda_over", "gameover"});
 }
 

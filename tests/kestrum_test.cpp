@@ -58,11 +58,13 @@ class Kestrum : public test::AppFixture {
 
   // Taps panel n once it takes taps and runs frames until its turn has ended.
   void playTurn(int n) {
-    ASSERT_TRUE(tickUntil([&] { return labelOf(panel(n)) == "on_stay"; })) << "panel " << n << " never free";
+    ASSERT_TRUE(tickUntil([&] { return labelOf(panel(n)) == "on_stay"; }))
+        << "panel " << n << " never free";
     const int before = turnsEnded();
     tap(panel(n) + ".p_btn");
     ASSERT_EQ(game()->d_name, "p" + std::to_string(n));
-    ASSERT_TRUE(tickUntil([&] { return turnsEnded() == before + 1; })) << "turn of panel " << n << " never ended";
+    ASSERT_TRUE(tickUntil([&] { return turnsEnded() == before + 1; }))
+        << "turn of panel " << n << " never ended";
   }
   // Plays a whole game in `order`: its turns, the roll-call and the hero.
   void playGame(const Order& order) {
@@ -71,7 +73,8 @@ class Kestrum : public test::AppFixture {
       if (HasFatalFailure()) return;
       if (i == 0) turnOne = events.size();
     }
-    ASSERT_TRUE(tickUntil([&] { return labelOf("vorn.footer.retry") == "tenmetsu"; })) << "the game never ended";
+    ASSERT_TRUE(tickUntil([&] { return labelOf("vorn.footer.retry") == "tenmetsu"; }))
+        << "the game never ended";
   }
   // The first turns of a game, then frames until the boss rests.
   void playTurns(const Order& order) {
@@ -85,7 +88,8 @@ class Kestrum : public test::AppFixture {
     ASSERT_TRUE(tickUntil([&] { return labelOf("vorn.footer.retry") == "on"; }));
   }
   int count(const std::string& line, size_t from = 0) const {
-    return static_cast<int>(std::count(events.begin() + static_cast<long>(from), events.end(), line));
+    return static_cast<int>(
+        std::count(events.begin() + static_cast<long>(from), events.end(), line));
   }
   Value stored(const std::string& key) const { return Store::open("kestrum").get(key); }
 
@@ -95,8 +99,9 @@ class Kestrum : public test::AppFixture {
 // Every order: eight turns, each ended once by the boss; the sounds of a
 // whole game; 21 frames per second from the first end of a turn on.
 TEST_F(Kestrum, EveryOrderPlaysEightTurnsToTheEnd) {
-  std::vector<Order> orders = {{1, 2, 3, 4, 5, 6, 7, 8}, {8, 7, 6, 5, 4, 3, 2, 1}, {7, 8, 1, 2, 3, 4, 5, 6},
-                               {6, 5, 4, 3, 2, 1, 8, 7}, {5, 4, 2, 1, 3, 7, 6, 8}, {3, 1, 7, 5, 4, 2, 6, 8}};
+  std::vector<Order> orders = {{1, 2, 3, 4, 5, 6, 7, 8}, {8, 7, 6, 5, 4, 3, 2, 1},
+                               {7, 8, 1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1, 8, 7},
+                               {5, 4, 2, 1, 3, 7, 6, 8}, {3, 1, 7, 5, 4, 2, 6, 8}};
   std::mt19937 rng(20261227);
   for (int i = 0; i < 10; ++i) {
     Order o(8);
@@ -135,7 +140,9 @@ TEST_F(Kestrum, TheBossStompsUntilTheSeaStandsInTheTrench) {
   };
   // Sea in turn 1: gone into the lake before the boss plays, dried later.
   // Sea in turn 3: two stomps, then waits. Sea in turn 5: four stomps.
-  const Case cases[] = {{{7, 1, 2, 3, 4, 5, 6, 8}, 4, 0}, {{1, 2, 7, 3, 4, 5, 6, 8}, 2, "MAX"}, {{1, 2, 3, 4, 7, 5, 6, 8}, 4, "MAX"}};
+  const Case cases[] = {{{7, 1, 2, 3, 4, 5, 6, 8}, 4, 0},
+                        {{1, 2, 7, 3, 4, 5, 6, 8}, 2, "MAX"},
+                        {{1, 2, 3, 4, 7, 5, 6, 8}, 4, "MAX"}};
   bool first = true;
   for (const Case& c : cases) {
     SCOPED_TRACE("order " + describe(c.order));
@@ -165,10 +172,10 @@ TEST_F(Kestrum, TheTowerIsFelledSwallowedSunkOrLeftStanding) {
     bool felled;
   };
   const Case cases[] = {
-      {{8, 1, 2, 3, 4, 5, 6, 7}, 0, true},      // four floors, then the fourth stomp
-      {{1, 2, 3, 4, 8, 5, 6, 7}, 0, true},      // the full dry trench swallows it
-      {{1, 2, 3, 4, 7, 8, 5, 6}, 0, false},     // sea in the full trench: it sinks
-      {{8, 7, 1, 2, 3, 4, 5, 6}, "MAX", false}, // the boss waits: four floors stand
+      {{8, 1, 2, 3, 4, 5, 6, 7}, 0, true},       // four floors, then the fourth stomp
+      {{1, 2, 3, 4, 8, 5, 6, 7}, 0, true},       // the full dry trench swallows it
+      {{1, 2, 3, 4, 7, 8, 5, 6}, 0, false},      // sea in the full trench: it sinks
+      {{8, 7, 1, 2, 3, 4, 5, 6}, "MAX", false},  // the boss waits: four floors stand
   };
   bool first = true;
   for (const Case& c : cases) {
@@ -312,7 +319,8 @@ TEST_F(Kestrum, StatusBarShowsTheMembersAndTheHearts) {
   g.set("heart", 2);
   g.heart_set_F();
   const char* expected[] = {"on", "on", "off", "off", "no", "no"};
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(labelOf("vorn.yuusha_st.heart" + std::to_string(i)), expected[i - 1]) << i;
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_EQ(labelOf("vorn.yuusha_st.heart" + std::to_string(i)), expected[i - 1]) << i;
 }
 
 TEST_F(Kestrum, FastForwardEndsAtTheEndOfTheTurnAndShakesOnce) {

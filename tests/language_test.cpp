@@ -61,10 +61,8 @@ class DeviceLanguage : public ::testing::Test {
   void TearDown() override {
     setLanguageOverride("");
     for (size_t i = 0; i < saved_.size(); ++i) {
-      if (saved_[i])
-        setenv(kVariables[i], saved_[i]->c_str(), 1);
-      else
-        unsetenv(kVariables[i]);
+      if (saved_[i]) setenv(kVariables[i], saved_[i]->c_str(), 1);
+      else unsetenv(kVariables[i]);
     }
   }
   std::vector<std::optional<std::string>> saved_;
@@ -90,10 +88,8 @@ TEST_F(DeviceLanguage, TakesTheFirstSetVariable) {
   for (const Case& c : cases) {
     const char* values[] = {c.lcAll, c.lcMessages, c.lang, c.language};
     for (size_t i = 0; i < 4; ++i) {
-      if (values[i])
-        setenv(kVariables[i], values[i], 1);
-      else
-        unsetenv(kVariables[i]);
+      if (values[i]) setenv(kVariables[i], values[i], 1);
+      else unsetenv(kVariables[i]);
     }
     EXPECT_EQ(deviceLanguage(), c.code) << "expected " << c.code;
   }

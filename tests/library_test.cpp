@@ -23,7 +23,9 @@ namespace yt {
 namespace {
 
 // The source tree: the scenarios folder lies in tests/ at its top.
-std::filesystem::path sourceRoot() { return std::filesystem::path(YATTSU_SCENARIO_DIR).parent_path().parent_path(); }
+std::filesystem::path sourceRoot() {
+  return std::filesystem::path(YATTSU_SCENARIO_DIR).parent_path().parent_path();
+}
 
 TEST(Library, ASecondRegistrationOfANameIsRefusedNamingBoth) {
   registerClip("LIBRARY_TEST_ONCE", [] { return std::make_shared<Clip>(); });
@@ -38,7 +40,8 @@ TEST(Library, ASecondRegistrationOfANameIsRefusedNamingBoth) {
     EXPECT_NE(msg.find(here + std::to_string(firstLine)), std::string::npos) << msg;
     EXPECT_NE(msg.find(here + std::to_string(firstLine + 3)), std::string::npos) << msg;
   }
-  EXPECT_EQ(clipClassOrigin("LIBRARY_TEST_ONCE"), "tests/library_test.cpp:" + std::to_string(firstLine))
+  EXPECT_EQ(clipClassOrigin("LIBRARY_TEST_ONCE"),
+            "tests/library_test.cpp:" + std::to_string(firstLine))
       << "the first registration stands";
 }
 
@@ -51,8 +54,9 @@ TEST_F(WholeLibrary, EveryClassATimelinePlacesExists) {
   for (const std::string& cls : clipClassNames()) {
     ClipPtr clip = createClip(cls);
     for (const ChildSpan& span : clip->timeline().spans()) {
-      EXPECT_TRUE(hasClipClass(span.cls)) << cls << " (" << clipClassOrigin(cls) << ") places \"" << span.cls
-                                          << "\" as " << span.name << ", which no one registers";
+      EXPECT_TRUE(hasClipClass(span.cls))
+          << cls << " (" << clipClassOrigin(cls) << ") places \"" << span.cls << "\" as "
+          << span.name << ", which no one registers";
     }
   }
 }
@@ -70,7 +74,8 @@ TEST_F(WholeLibrary, EveryClassTheCodeCreatesByNameExists) {
       const std::string source = text.str();
       for (std::sregex_iterator it(source.begin(), source.end(), created), end; it != end; ++it) {
         ++calls;
-        EXPECT_TRUE(hasClipClass((*it)[1])) << entry.path() << " creates unregistered \"" << (*it)[1] << "\"";
+        EXPECT_TRUE(hasClipClass((*it)[1]))
+            << entry.path() << " creates unregistered \"" << (*it)[1] << "\"";
       }
     }
   }
@@ -79,13 +84,15 @@ TEST_F(WholeLibrary, EveryClassTheCodeCreatesByNameExists) {
   // Names the rows hold.
   for (const frame::GameParams* p : frame::registeredGames()) {
     const frame::PieceClasses& c = p->classes;
-    for (const std::string& cls : {p->containerClass, p->sceneClass, p->levelUp.effectClass, c.tray, c.panel,
-                                   c.footer, c.sequencer, c.retry, c.skip, c.seStage, c.bgmStage}) {
+    for (const std::string& cls :
+         {p->containerClass, p->sceneClass, p->levelUp.effectClass, c.tray, c.panel, c.footer,
+          c.sequencer, c.retry, c.skip, c.seStage, c.bgmStage}) {
       EXPECT_TRUE(hasClipClass(cls)) << p->key << " names unregistered \"" << cls << "\"";
     }
   }
   // The pack's screens: a game not built yet has its placeholder.
-  for (const app::GameEntry& g : app::games()) EXPECT_TRUE(hasClipClass(g.container)) << g.container;
+  for (const app::GameEntry& g : app::games())
+    EXPECT_TRUE(hasClipClass(g.container)) << g.container;
 }
 
 TEST_F(WholeLibrary, AGamesRowAgreesWithThePacksAndItsContainerIsNoPlaceholder) {
@@ -101,8 +108,9 @@ TEST_F(WholeLibrary, AGamesRowAgreesWithThePacksAndItsContainerIsNoPlaceholder) 
 TEST_F(WholeLibrary, AGamesClassesCarryItsPrefixUnlessTheyHaveTheirOwnName) {
   // Names of their own, given to these classes outright (a game that
   // creates such a class by name adds it here).
-  std::set<std::string> own = {"PLAYER",   "CONGRATULATIONS", "SNOW_UP", "KEMURI_UP", "JET_KEMURI",
-                               "GET",      "SG_IWA",          "SG_ANA",  "SG_MOGURA", "SG_MUSHI", "COMPLETE"};
+  std::set<std::string> own = {"PLAYER",  "CONGRATULATIONS", "SNOW_UP", "KEMURI_UP", "JET_KEMURI",
+                               "GET",     "SG_IWA",          "SG_ANA",  "SG_MOGURA", "SG_MUSHI",
+                               "COMPLETE"};
   for (const frame::GameParams* p : frame::registeredGames()) own.insert(p->levelUp.effectClass);
   const std::regex inGame(R"(^games/([a-z0-9_]+)/)");
   int gameClasses = 0;
@@ -112,9 +120,11 @@ TEST_F(WholeLibrary, AGamesClassesCarryItsPrefixUnlessTheyHaveTheirOwnName) {
     if (!std::regex_search(origin, m, inGame)) continue;
     ++gameClasses;
     std::string prefix = m[1];
-    std::transform(prefix.begin(), prefix.end(), prefix.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    std::transform(prefix.begin(), prefix.end(), prefix.begin(),
+                   [](unsigned char ch) { return std::toupper(ch); });
     prefix += "_";
-    EXPECT_TRUE(cls.rfind(prefix, 0) == 0 || own.count(cls)) << cls << " (" << origin << ") lacks " << prefix;
+    EXPECT_TRUE(cls.rfind(prefix, 0) == 0 || own.count(cls))
+        << cls << " (" << origin << ") lacks " << prefix;
   }
   EXPECT_GT(gameClasses, 0);
 }

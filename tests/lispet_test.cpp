@@ -150,7 +150,8 @@ TEST_F(Lispet, ASnowingCloudHasAtMostNineFlakes) {
   placeInOrder({3, 4, 2, 1});
   auto flakesIn = [&](const std::string& path) {
     const auto& kids = at(path).children();
-    return std::count_if(kids.begin(), kids.end(), [](const ClipPtr& c) { return c->className() == "SNOW_UP"; });
+    return std::count_if(kids.begin(), kids.end(),
+                         [](const ClipPtr& c) { return c->className() == "SNOW_UP"; });
   };
   long mostInItem = 0, mostInCloud = 0;
   runUntil([&] {

@@ -160,7 +160,8 @@ TEST_F(MarvetBone, TheMonsterWaitsForItsThrowThenItsLimbsDecideTheLevel) {
     ASSERT_TRUE(untilFrame("vorn.all.hone.p1", 68, 20));
     tick(2);
     EXPECT_EQ(creature().currentFrame(), 68) << "the monster waits for its throw";
-    ASSERT_TRUE(tickUntil([&] { return !creature().isPlaying() && creature().currentFrame() > 68; }, 100));
+    ASSERT_TRUE(
+        tickUntil([&] { return !creature().isPlaying() && creature().currentFrame() > 68; }, 100));
     EXPECT_EQ(creature().currentFrame(), c.restsAt);
     EXPECT_TRUE(g().level(1).same(c.m1After)) << g().level(1).toText();
     EXPECT_EQ(g().max_i, maxI + c.maxIAdded + kCatch);

@@ -94,8 +94,7 @@ TEST_F(MarvetFire, TheJumpLandsInTheBowlThePondOrTheSky) {
          EXPECT_TRUE(t.g().level(10) == Value(5));
          EXPECT_TRUE(t.turn(10)) << "under the pot frame the fire only passes";
        }},
-      {"the pond full: the flame goes out in it",
-       [](MarvetFire& t) { t.g().ike_ok = 1; },
+      {"the pond full: the flame goes out in it", [](MarvetFire& t) { t.g().ike_ok = 1; },
        [](MarvetFire& t) {
          EXPECT_EQ(t.label("vorn.all.p10"), "ikepocha");
          EXPECT_TRUE(t.g().level(10) == Value(0));
@@ -110,7 +109,8 @@ TEST_F(MarvetFire, TheJumpLandsInTheBowlThePondOrTheSky) {
          t.g().setLevel(2, 3);
        },
        [](MarvetFire& t) {
-         EXPECT_EQ(t.clip("vorn.all.suigen").currentFrame(), 49) << "the source's dry run ends the turn";
+         EXPECT_EQ(t.clip("vorn.all.suigen").currentFrame(), 49)
+             << "the source's dry run ends the turn";
          EXPECT_EQ(t.g().suigen, 0);
          EXPECT_EQ(t.g().taki, 0);
          EXPECT_EQ(t.g().ike_ok, 0);
@@ -239,7 +239,8 @@ TEST_F(MarvetFire, TheInstalledPotBurstsOverTheBigFireTakingTheFireUnlessTheTorc
     ASSERT_TRUE(tickUntil([&] { return g().tsubo_ware == 1; }, 200));
     EXPECT_TRUE(g().level(6) == Value(0));
     EXPECT_TRUE(g().level(10) == Value(torch ? 3 : 0));
-    ASSERT_TRUE(tickUntil([&] { return g().paip_hole == 1; }, 200)) << "the burst plays the installation on";
+    ASSERT_TRUE(tickUntil([&] { return g().paip_hole == 1; }, 200))
+        << "the burst plays the installation on";
     // Shown again in a later stretch, the pot lies broken.
     clip("vorn.all.chijo00").gotoAndPlay("lv4");
     tick(70);

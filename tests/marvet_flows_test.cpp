@@ -61,7 +61,7 @@ TEST_F(MarvetFlows, RiverFillsSixteenChannelBlocksAfterTheHead) {
   EXPECT_EQ(first, 2);  // the head at frame 7, the loop from frame 9
   EXPECT_EQ(label("vorn.all.b1_11"), "");
   const int last = ticksUntilLabel("vorn.all.b1_25", "water", 60);
-  EXPECT_EQ(last, 15);  // one block a tick
+  EXPECT_EQ(last, 15);                    // one block a tick
   EXPECT_EQ(label("vorn.all.b1_9"), "");  // the pond is none of the river's
   tick();
   EXPECT_TRUE(s().isPlaying());

@@ -22,7 +22,9 @@ class MarvetPipes : public test::MarvetFixture {
  protected:
   MarvetPipes() : MarvetFixture("yattsu_marvet_pipes") {}
 
-  marvet::MarvetPipeRing& ring() { return dynamic_cast<marvet::MarvetPipeRing&>(clip("vorn.all.t7.paip02")); }
+  marvet::MarvetPipeRing& ring() {
+    return dynamic_cast<marvet::MarvetPipeRing&>(clip("vorn.all.t7.paip02"));
+  }
   // Pipe piece 2 laid, as its "on" stretch leaves it.
   void ringLaid() {
     ring().gotoAndStop(11);
@@ -66,23 +68,24 @@ TEST_F(MarvetPipes, EachPipeStepLaysItsPieceOrPasses) {
   };
   auto none = [](MarvetContainer&) {};
   const std::vector<Case> cases = {
-      {"entry before the seed", 7, none, "t4.paip01", "on", [](MarvetContainer& c) { EXPECT_EQ(c.mochiageru, 0); }},
+      {"entry before the seed", 7, none, "t4.paip01", "on",
+       [](MarvetContainer& c) { EXPECT_EQ(c.mochiageru, 0); }},
       {"entry after the seed", 7, [](MarvetContainer& c) { c.tane = 1; }, "t4.paip01", "on",
        [](MarvetContainer& c) { EXPECT_EQ(c.mochiageru, 1); }},
-      {"second, the digger in the pipe", 9, [](MarvetContainer& c) { c.hobbit_paip_in = 1; }, "t7.paip02", "toziru",
-       none},
-      {"second, the trees will lift it", 9, [](MarvetContainer& c) { c.tane = 1; }, "t7.paip02", "on",
-       [](MarvetContainer& c) { EXPECT_EQ(c.mochiageru2, 1); }},
-      {"second, still before the seed", 9, [](MarvetContainer& c) { c.mochiageru = 0; }, "t7.paip02", "on",
-       [](MarvetContainer& c) { EXPECT_EQ(c.mochiageru2, 0); }},
+      {"second, the digger in the pipe", 9, [](MarvetContainer& c) { c.hobbit_paip_in = 1; },
+       "t7.paip02", "toziru", none},
+      {"second, the trees will lift it", 9, [](MarvetContainer& c) { c.tane = 1; }, "t7.paip02",
+       "on", [](MarvetContainer& c) { EXPECT_EQ(c.mochiageru2, 1); }},
+      {"second, still before the seed", 9, [](MarvetContainer& c) { c.mochiageru = 0; },
+       "t7.paip02", "on", [](MarvetContainer& c) { EXPECT_EQ(c.mochiageru2, 0); }},
       {"second, the seed came between", 9,
        [](MarvetContainer& c) {
          c.mochiageru = 0;
          c.tane = 1;
        },
        nullptr, nullptr, none},
-      {"third, the digger in the pipe", 11, [](MarvetContainer& c) { c.hobbit_paip_in = 1; }, "t7.paip02", "toziru",
-       none},
+      {"third, the digger in the pipe", 11, [](MarvetContainer& c) { c.hobbit_paip_in = 1; },
+       "t7.paip02", "toziru", none},
       {"third, the hole dug and the trees at stage 4", 11,
        [](MarvetContainer& c) {
          c.paip_hole = 1;
@@ -179,8 +182,9 @@ TEST_F(MarvetPipes, BallRestsInPipeTwoOrFallsAndIsLost) {
     const char* restsIn;
     int endFrame;
   };
-  for (const Case& c : {Case{0, 0, 0, "vorn.all.ball_rakka", 56}, Case{1, 0, 0, "vorn.all.ball_rakka", 56},
-                        Case{2, 1, 1, "vorn.all.t7.paip02.ball", 11}}) {
+  for (const Case& c :
+       {Case{0, 0, 0, "vorn.all.ball_rakka", 56}, Case{1, 0, 0, "vorn.all.ball_rakka", 56},
+        Case{2, 1, 1, "vorn.all.t7.paip02.ball", 11}}) {
     SCOPED_TRACE(c.paip);
     g().gotoAndPlay("retry");
     tick();
@@ -208,7 +212,8 @@ TEST_F(MarvetPipes, NeckCatchRaisesTheBallBelowItsCapAndKicksIt) {
     Value after;
     int maxI;
   };
-  for (const Case& c : {Case{Value(1), Value(2), 1}, Case{Value(2), Value(2), 0}, Case{Value("MAX"), Value("MAX"), 0}}) {
+  for (const Case& c : {Case{Value(1), Value(2), 1}, Case{Value(2), Value(2), 0},
+                        Case{Value("MAX"), Value("MAX"), 0}}) {
     SCOPED_TRACE(c.before.toText());
     g().gotoAndPlay("retry");
     tick();
@@ -272,7 +277,8 @@ TEST_F(MarvetPipes, KickedBallBouncesOverTheSpringsByTheirKind) {
     tick();
     g().bane = c.bane;
     g().setLevel(8, c.m8);
-    for (const char* b : {"vorn.all.paip4_5.paip4.ball1", "vorn.all.paip4_5.paip4.ball2"}) clip(b).gotoAndPlay("on");
+    for (const char* b : {"vorn.all.paip4_5.paip4.ball1", "vorn.all.paip4_5.paip4.ball2"})
+      clip(b).gotoAndPlay("on");
     tick(140);
     EXPECT_EQ(label("vorn.all.paip4_5"), c.pairEnds);
     EXPECT_EQ(g().level(3), c.bane == 2 ? Value(0) : Value(1));
@@ -327,8 +333,9 @@ TEST_F(MarvetPipes, NeckShowsOnTreeSevenOnlyOnceStretched) {
     int teashi;
     bool shown;
   };
-  for (const Case& c : {Case{"t7", Value(1), 1, false}, Case{"t7", Value(4), 0, false}, Case{"t7", Value(4), 1, true},
-                        Case{"t7", Value("MAX"), 1, true}, Case{"t4", Value(5), 1, false}}) {
+  for (const Case& c : {Case{"t7", Value(1), 1, false}, Case{"t7", Value(4), 0, false},
+                        Case{"t7", Value(4), 1, true}, Case{"t7", Value("MAX"), 1, true},
+                        Case{"t4", Value(5), 1, false}}) {
     SCOPED_TRACE(std::string(c.tree) + " " + c.m1.toText());
     g().setLevel(1, c.m1);
     g().teashi_ok = c.teashi;

@@ -23,7 +23,9 @@ class MarvetSpring : public test::MarvetFixture {
     sequencerWaits();
     item().play();
   }
-  int rollCalls() const { return count("text vorn.panel.p8.lvl_txt Lvl.1") + count("text vorn.panel.p8.lvl_txt MAX"); }
+  int rollCalls() const {
+    return count("text vorn.panel.p8.lvl_txt Lvl.1") + count("text vorn.panel.p8.lvl_txt MAX");
+  }
 };
 
 // On the pedestals once the digger has built them, else on the floor; the

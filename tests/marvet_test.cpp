@@ -146,8 +146,7 @@ TEST_F(Marvet, DecisionFrameGivesTheDiggerTheFirstJobThatHolds) {
          installed(t);
          EXPECT_EQ(t.s().catch_chu, 0);
        }},
-      {"no water: an idle turn",
-       [](Marvet& t) { t.s().hima_i = 2; },
+      {"no water: an idle turn", [](Marvet& t) { t.s().hima_i = 2; },
        [](Marvet& t) {
          EXPECT_EQ(t.s().hima_i, 3);
          EXPECT_EQ(t.s().currentFrame(), MarvetScene::kDecision - 1);
@@ -295,7 +294,8 @@ TEST_F(Marvet, Level6WaitRows) {
          ladderDue(c);
        },
        "hobbit_hashigo", "on", false},
-      {"no pot", [](MarvetContainer& c) {
+      {"no pot",
+       [](MarvetContainer& c) {
          c.hashi = 1;
          c.tsubo_flower = 1;
        },
@@ -313,17 +313,20 @@ TEST_F(Marvet, Level6WaitRows) {
          ladderDue(c);
        },
        "hobbit_hashigo", "on", false},
-      {"pot broken", [&](MarvetContainer& c) {
+      {"pot broken",
+       [&](MarvetContainer& c) {
          ready(c);
          c.tsubo_ware = 1;
        },
        "", "", true},
-      {"the way on", [&](MarvetContainer& c) {
+      {"the way on",
+       [&](MarvetContainer& c) {
          ready(c);
          ladderDue(c);
        },
        "chijo01", "lv4", false},
-      {"ladder already set", [&](MarvetContainer& c) {
+      {"ladder already set",
+       [&](MarvetContainer& c) {
          ready(c);
          ladderDue(c);
          c.hashigo = 1;
@@ -373,7 +376,9 @@ TEST_F(Marvet, PedestalsReadyStartTheWaterfall) {
     const char* front;
     bool endsAtOnce;
   };
-  const std::vector<Case> cases = {{"mae", 0, "taki0", false}, {"mae", 1, "mae_stay", true}, {"ushiro", 0, "taki", false}};
+  const std::vector<Case> cases = {{"mae", 0, "taki0", false},
+                                   {"mae", 1, "mae_stay", true},
+                                   {"ushiro", 0, "taki", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.taki_go) + " " + std::to_string(c.tsuukoudome));
     g().gotoAndPlay("retry");
@@ -409,20 +414,24 @@ TEST_F(Marvet, WaterfallWaitAndBoneShaft) {
     const char* name;
     int frame;
     std::function<void(MarvetContainer&)> state;
-    int restsAt;       // where the scene stands once the turn has ended
-    bool endsAtOnce;   // the frame itself ends the turn (stepping back)
+    int restsAt;        // where the scene stands once the turn has ended
+    bool endsAtOnce;    // the frame itself ends the turn (stepping back)
     const char* front;  // chijo01's label afterwards, or nullptr
   };
   const std::vector<Case> cases = {
-      {"836: the waterfall has not reached the pedestals", 836, [](MarvetContainer& c) { c.dodai = 1; }, 837, false,
-       nullptr},
-      {"836: blocked in front", 836, [](MarvetContainer& c) { c.tsuukoudome = 1; }, 835, true, "mae_stay"},
-      {"836: the pedestals are wet, no bone yet", 836, [](MarvetContainer& c) { c.dandan_taki = 1; }, 837, true, nullptr},
+      {"836: the waterfall has not reached the pedestals", 836,
+       [](MarvetContainer& c) { c.dodai = 1; }, 837, false, nullptr},
+      {"836: blocked in front", 836, [](MarvetContainer& c) { c.tsuukoudome = 1; }, 835, true,
+       "mae_stay"},
+      {"836: the pedestals are wet, no bone yet", 836,
+       [](MarvetContainer& c) { c.dandan_taki = 1; }, 837, true, nullptr},
       {"838: no bone", 838, [](MarvetContainer&) {}, 837, true, nullptr},
       {"838: the bone is there, the fruit's way is free", 838,
        [](MarvetContainer& c) { c.hone = 1; }, 870, false, nullptr},
-      {"869: the pot is broken", 869, [](MarvetContainer& c) { c.tsubo_ware = 1; }, 870, true, nullptr},
-      {"869: the way is blocked", 869, [](MarvetContainer& c) { c.tsuukoudome = 1; }, 868, true, nullptr},
+      {"869: the pot is broken", 869, [](MarvetContainer& c) { c.tsubo_ware = 1; }, 870, true,
+       nullptr},
+      {"869: the way is blocked", 869, [](MarvetContainer& c) { c.tsuukoudome = 1; }, 868, true,
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -515,7 +524,8 @@ TEST_F(Marvet, TheTenthTurnChoosesItsEndingByState) {
          c.ball_ok = 1;
        },
        "clear_sub", false},
-      {"clear but the pot broken, nothing else", [&](MarvetContainer& c) {
+      {"clear but the pot broken, nothing else",
+       [&](MarvetContainer& c) {
          clearState(c);
          c.tsubo_ware = 1;
        },
@@ -546,14 +556,17 @@ TEST_F(Marvet, TheTenthTurnChoosesItsEndingByState) {
       EXPECT_EQ(g().cong_chu, std::string(c.sceneLabel) == "clear" ? 1 : 0);
     }
     tick(200);
-    EXPECT_EQ(label("vorn.panel").rfind("finish", 0) == 0 || label("vorn.panel") == "be", c.rollCall)
+    EXPECT_EQ(label("vorn.panel").rfind("finish", 0) == 0 || label("vorn.panel") == "be",
+              c.rollCall)
         << label("vorn.panel");
     EXPECT_EQ(g().game_owari, c.rollCall);
     if (!c.rollCall) {
       tick(200);
-      EXPECT_EQ(s().currentFrame(), std::string(c.sceneLabel) == "clear" ? MarvetScene::kClearEnd
-                                                                          : MarvetScene::kClearSubEnd);
-      EXPECT_EQ(label("vorn.all.chijo02"), std::string(c.sceneLabel) == "clear" ? "cong" : "last_skip");
+      EXPECT_EQ(s().currentFrame(), std::string(c.sceneLabel) == "clear"
+                                        ? MarvetScene::kClearEnd
+                                        : MarvetScene::kClearSubEnd);
+      EXPECT_EQ(label("vorn.all.chijo02"),
+                std::string(c.sceneLabel) == "clear" ? "cong" : "last_skip");
     }
   }
 }
@@ -737,7 +750,8 @@ TEST_F(Marvet, PedestalsRestAndTheThirdHandsTheGoldOn) {
     if (std::string(c.goesOn) == "scene") {
       EXPECT_GT(s().currentFrame(), 836);
     } else {
-      EXPECT_EQ(label(std::string("vorn.all.") + c.goesOn), c.goesOn == std::string("p8") ? "kinoko" : "taki");
+      EXPECT_EQ(label(std::string("vorn.all.") + c.goesOn),
+                c.goesOn == std::string("p8") ? "kinoko" : "taki");
     }
   }
 }

@@ -70,7 +70,8 @@ TEST(Player, ErrorsStopWithStatusTwoAfterTheTraceSoFar) {
       {"tap btn\ntap nothing.here\n", "error: line 2: no clip at 'nothing.here'\n"},
       {"tap btn\nuntil blink label never within 5\n",
        "error: line 2: 'until blink label never within 5' ran out after 5 frames\n"},
-      {"tap btn\nuntil blink gone within 3\n", "error: line 2: 'until blink gone within 3' ran out after 3 frames\n"},
+      {"tap btn\nuntil blink gone within 3\n",
+       "error: line 2: 'until blink gone within 3' ran out after 3 frames\n"},
       {"tap btn\ndown 1 y\n", "error: line 2: bad number 'y'\n"},
       {"tap btn\nsnapshot x.png\n", "error: line 2: snapshots are not available\n"},
   };

@@ -27,7 +27,8 @@ class Target {
  public:
   explicit Target(double scale)
       : scale_(scale),
-        s_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kStageWidth * scale), int(kStageHeight * scale))) {}
+        s_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kStageWidth * scale),
+                                      int(kStageHeight * scale))) {}
   ~Target() { cairo_surface_destroy(s_); }
   Target(const Target&) = delete;
   Target& operator=(const Target&) = delete;
@@ -42,7 +43,8 @@ class Target {
   int width() const { return cairo_image_surface_get_width(s_); }
   int height() const { return cairo_image_surface_get_height(s_); }
   uint32_t at(int x, int y) const {
-    const unsigned char* row = cairo_image_surface_get_data(s_) + y * cairo_image_surface_get_stride(s_);
+    const unsigned char* row = cairo_image_surface_get_data(s_) +
+                               y * cairo_image_surface_get_stride(s_);
     return reinterpret_cast<const uint32_t*>(row)[x];
   }
 
@@ -103,7 +105,8 @@ class RasterCache : public ::testing::Test {
     Stage::reset();
     render::clearRasters();
     root = std::make_shared<Clip>();
-    root->addChild(std::make_shared<Clip>()).setShapes({Shape::rect({0, 0, 480, 800}, rgb(0xeef4e0))});
+    root->addChild(std::make_shared<Clip>())
+        .setShapes({Shape::rect({0, 0, 480, 800}, rgb(0xeef4e0))});
     cloud = art("cloud", 120, 120);
     root->addChild(cloud);
     leaf = art("leaf", 330, 160);
@@ -139,7 +142,8 @@ class RasterCache : public ::testing::Test {
     cached.draw(render::Look::Cached);
     exact.draw(render::Look::Exact);
     Difference d = compare(cached, exact);
-    EXPECT_LE(d.off, cached.width() * cached.height() / 400) << after << ": the worst differs by " << d.worst;
+    EXPECT_LE(d.off, cached.width() * cached.height() / 400)
+        << after << ": the worst differs by " << d.worst;
   }
 
   ClipPtr root, cloud, leaf, twins;
@@ -154,8 +158,14 @@ TEST_F(RasterCache, PaintsTheSamePixelsAsTheVectorsAfterChangesOfEveryKind) {
     const char* what;
     std::function<void()> make;
   } changes[] = {
-      {"a new shape", [&] { cloud->addShape(Shape::polygon({{-30, 20}, {30, 20}, {0, 50}}, rgb(0x208020))); }},
-      {"other shapes", [&] { leaf->setShapes({Shape::ellipse({-30, -30, 60, 60}, rgb(0xff00ff), rgb(0), 4)}); }},
+      {"a new shape",
+       [&] {
+         cloud->addShape(Shape::polygon({{-30, 20}, {30, 20}, {0, 50}}, rgb(0x208020)));
+       }},
+      {"other shapes",
+       [&] {
+         leaf->setShapes({Shape::ellipse({-30, -30, 60, 60}, rgb(0xff00ff), rgb(0), 4)});
+       }},
       {"new text", [&] { label->setText("Lvl.MAX and words that wrap onto a second line"); }},
       {"a text colour", [&] { label->setColor(rgb(0x2020a0)); }},
       {"a move by a fraction of a pixel", [&] { cloud->setPosition(160.37, 131.6); }},
@@ -166,8 +176,14 @@ TEST_F(RasterCache, PaintsTheSamePixelsAsTheVectorsAfterChangesOfEveryKind) {
       {"an alpha", [&] { cloud->setAlpha(0.4); }},
       {"an alpha on overlapping parts", [&] { twins->setAlpha(0.5); }},
       {"an alpha on a parent", [&] { root->setAlpha(0.8); }},
-      {"a colour transform", [&] { leaf->setColorTransform({0.5, 0.5, 0.5, 1, 100, 0, 60, 0}); }},
-      {"a parent's colour transform", [&] { root->setColorTransform({1, 0.2, 1, 1, 0, 40, 0, 0}); }},
+      {"a colour transform",
+       [&] {
+         leaf->setColorTransform({0.5, 0.5, 0.5, 1, 100, 0, 60, 0});
+       }},
+      {"a parent's colour transform",
+       [&] {
+         root->setColorTransform({1, 0.2, 1, 1, 0, 40, 0, 0});
+       }},
   };
   for (const Change& c : changes) {
     c.make();

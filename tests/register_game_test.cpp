@@ -39,17 +39,21 @@ TEST(RegisterGame, RefusesARowWithoutItsRequiredFields) {
       {"caps short", [](frame::GameParams& p) { p.caps.pop_back(); }, "one cap per panel"},
       {"no panels", [](frame::GameParams& p) { p.panels = 0; }, "panels"},
       {"no frame rate", [](frame::GameParams& p) { p.fpsOrg = 0; }, "fpsOrg"},
-      {"frames out of order", [](frame::GameParams& p) { p.frames.rest = p.frames.guard; }, "frames"},
+      {"frames out of order", [](frame::GameParams& p) { p.frames.rest = p.frames.guard; },
+       "frames"},
       {"no tray frame", [](frame::GameParams& p) { p.tray.rollCall = 0; }, "tray frames"},
-      {"no sequencer frame", [](frame::GameParams& p) { p.sequencer.step = 0; }, "sequencer frames"},
+      {"no sequencer frame", [](frame::GameParams& p) { p.sequencer.step = 0; },
+       "sequencer frames"},
       {"healing without frames",
        [](frame::GameParams& p) {
          p.sequencer.healingPass = true;
          p.sequencer.healStep = 0;
        },
        "healing pass"},
-      {"no effect class", [](frame::GameParams& p) { p.levelUp.effectClass.clear(); }, "effectClass"},
-      {"no removal frame", [](frame::GameParams& p) { p.levelUp.removalFrame = 0; }, "removalFrame"},
+      {"no effect class", [](frame::GameParams& p) { p.levelUp.effectClass.clear(); },
+       "effectClass"},
+      {"no removal frame", [](frame::GameParams& p) { p.levelUp.removalFrame = 0; },
+       "removalFrame"},
       {"key taken", [](frame::GameParams& p) { p.key = "FXT"; }, "FXT: registered twice"},
   };
   for (const Case& c : cases) {
@@ -59,7 +63,8 @@ TEST(RegisterGame, RefusesARowWithoutItsRequiredFields) {
       frame::registerGame(row);
       ADD_FAILURE() << c.name << ": registered";
     } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.name << ": " << e.what();
     }
   }
   EXPECT_EQ(frame::gameParams("RGBAD"), nullptr) << "a refused row is not kept";
@@ -80,21 +85,23 @@ TEST(RegisterGame, FillsInTheFramesClassesAndKeepsTheRowsOwn) {
   EXPECT_EQ(c.skip, "RGOK_SKIP_BUTTON");
   EXPECT_EQ(c.seStage, "RGOK_SE_STAGE");
   EXPECT_EQ(c.bgmStage, "RGOK_SOUND_STAGE");
-  for (const char* cls : {"RGOK_PANEL_TRAY", "RGOK_PANEL_BUTTON", "RGOK_GAME_FOOTER", "RGOK_ORDER_SEQUENCER",
-                          "RGOK_RETRY_BUTTON", "RGOK_SKIP_BUTTON", "RGOK_SE_STAGE", "RGOK_SOUND_STAGE",
-                          "LEVEL_UP_RGOK"}) {
+  for (const char* cls : {"RGOK_PANEL_TRAY", "RGOK_PANEL_BUTTON", "RGOK_GAME_FOOTER",
+                          "RGOK_ORDER_SEQUENCER", "RGOK_RETRY_BUTTON", "RGOK_SKIP_BUTTON",
+                          "RGOK_SE_STAGE", "RGOK_SOUND_STAGE", "LEVEL_UP_RGOK"}) {
     EXPECT_TRUE(hasClipClass(cls)) << cls;
   }
 }
 
 TEST(RegisterGame, EveryBuiltGameHasItsOwnLevelUpEffect) {
   std::map<std::string, std::string> effects;
-  for (const frame::GameParams* p : frame::registeredGames()) effects[p->key] = p->levelUp.effectClass;
+  for (const frame::GameParams* p : frame::registeredGames())
+    effects[p->key] = p->levelUp.effectClass;
   EXPECT_EQ(effects["FOBREL"], "LEVEL_UP");
   EXPECT_EQ(effects["WINTAM"], "LEVEL_UP_wintam");
   EXPECT_EQ(effects["LISPET"], "LEVEL_UP_LISPET");
   std::set<std::string> distinct;
-  for (const auto& [key, cls] : effects) EXPECT_TRUE(distinct.insert(cls).second) << key << " shares " << cls;
+  for (const auto& [key, cls] : effects)
+    EXPECT_TRUE(distinct.insert(cls).second) << key << " shares " << cls;
 }
 
 }  // namespace

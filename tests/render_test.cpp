@@ -34,7 +34,8 @@ class Png {
   int width() const { return cairo_image_surface_get_width(s_); }
   int height() const { return cairo_image_surface_get_height(s_); }
   Pixel at(int x, int y) const {
-    const unsigned char* row = cairo_image_surface_get_data(s_) + y * cairo_image_surface_get_stride(s_);
+    const unsigned char* row = cairo_image_surface_get_data(s_) +
+                               y * cairo_image_surface_get_stride(s_);
     uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
     return {int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)};
   }
@@ -205,7 +206,8 @@ TEST_F(RenderTest, DrawsShapesWherePlacedWithAlphaAndColourTransforms) {
   auto png = snapshot();
   ASSERT_EQ(png->width(), 480);
   ASSERT_EQ(png->height(), 800);
-  const Pixel white{255, 255, 255}, red{255, 0, 0}, blue{0, 0, 255}, green{0, 160, 0}, black{0, 0, 0};
+  const Pixel white{255, 255, 255}, red{255, 0, 0}, blue{0, 0, 255}, green{0, 160, 0},
+      black{0, 0, 0};
   const Expect table[] = {
       {"background", 10, 10, white},
       {"plain rect after a zero-scaled clip", 70, 50, red},

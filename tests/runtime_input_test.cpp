@@ -48,8 +48,10 @@ TEST_F(Input, HitTestFollowsNestedTransforms) {
     Point p;
     Clip* expected;
   };
-  const Case cases[] = {
-      {{111, 101}, inner.get()}, {{129, 119}, inner.get()}, {{105, 105}, nullptr}, {{131, 105}, nullptr}};
+  const Case cases[] = {{{111, 101}, inner.get()},
+                        {{129, 119}, inner.get()},
+                        {{105, 105}, nullptr},
+                        {{131, 105}, nullptr}};
   for (const auto& c : cases) EXPECT_EQ(stage().hitTest(c.p), c.expected) << c.p.x << "," << c.p.y;
 
   outer->setRotation(90);  // (x, y) -> (-y, x) around the clip's origin

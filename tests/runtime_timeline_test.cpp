@@ -83,9 +83,19 @@ TEST_F(Timelines, ScriptRunsOnEveryWayOfEnteringAFrame) {
       {"goto and stop", [](Clip& c) { c.gotoAndStop(4); }, {"c:4"}},
       {"goto label", [](Clip& c) { c.gotoAndPlay("mid"); }, {"c:3"}},
       {"next frame", [](Clip& c) { c.nextFrame(); }, {"c:2"}},
-      {"previous frame", [](Clip& c) { c.gotoAndStop(3); c.prevFrame(); }, {"c:3", "c:2"}},
+      {"previous frame",
+       [](Clip& c) {
+         c.gotoAndStop(3);
+         c.prevFrame();
+       },
+       {"c:3", "c:2"}},
       {"to the frame shown", [](Clip& c) { c.gotoAndStop(1); }, {}},
-      {"to the frame shown after a move", [](Clip& c) { c.gotoAndStop(3); c.gotoAndPlay(3); }, {"c:3"}},
+      {"to the frame shown after a move",
+       [](Clip& c) {
+         c.gotoAndStop(3);
+         c.gotoAndPlay(3);
+       },
+       {"c:3"}},
   };
   for (const auto& k : cases) {
     SetUp();

@@ -58,7 +58,8 @@ std::vector<fs::path> filesEndingIn(const std::string& extension) {
   std::vector<fs::path> found;
   if (!fs::is_directory(YATTSU_SCENARIO_DIR)) return found;
   for (const auto& entry : fs::recursive_directory_iterator(YATTSU_SCENARIO_DIR)) {
-    if (entry.is_regular_file() && entry.path().extension() == extension) found.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == extension)
+      found.push_back(entry.path());
   }
   std::sort(found.begin(), found.end());
   return found;
@@ -139,8 +140,9 @@ std::string firstDifference(const std::string& actual, const std::string& expect
     bool moreE = static_cast<bool>(std::getline(e, le));
     if (!moreA && !moreE) return "the traces differ only in their line endings";
     if (!moreA || !moreE || la != le) {
-      return "first difference at line " + std::to_string(n) + ":\n  expected: " +
-             (moreE ? le : "(end of trace)") + "\n  actual:   " + (moreA ? la : "(end of trace)");
+      return "first difference at line " + std::to_string(n) +
+             ":\n  expected: " + (moreE ? le : "(end of trace)") +
+             "\n  actual:   " + (moreA ? la : "(end of trace)");
     }
   }
 }
@@ -150,18 +152,21 @@ bool byteExactAllowed(const fs::path& script) {
 }
 
 TEST(ScenarioFolder, EveryFolderHoldsScenariosWithTheirExpectations) {
-  ASSERT_TRUE(fs::is_directory(YATTSU_SCENARIO_DIR)) << "no scenario folder " << YATTSU_SCENARIO_DIR;
+  ASSERT_TRUE(fs::is_directory(YATTSU_SCENARIO_DIR))
+      << "no scenario folder " << YATTSU_SCENARIO_DIR;
   ASSERT_FALSE(findScenarios().empty()) << "no scenario in " << YATTSU_SCENARIO_DIR;
   for (const auto& entry : fs::directory_iterator(YATTSU_SCENARIO_DIR)) {
     if (!entry.is_directory()) continue;
     bool any = false;
-    for (const auto& f : fs::directory_iterator(entry.path())) any = any || f.path().extension() == ".script";
+    for (const auto& f : fs::directory_iterator(entry.path()))
+      any = any || f.path().extension() == ".script";
     EXPECT_TRUE(any) << "no scenario in " << entry.path();
   }
   // An expectation without its script would never be checked.
   for (const char* ext : {".expect", ".trace"}) {
     for (fs::path p : filesEndingIn(ext)) {
-      EXPECT_TRUE(fs::exists(p.replace_extension(".script"))) << "no script for " << p.replace_extension(ext);
+      EXPECT_TRUE(fs::exists(p.replace_extension(".script")))
+          << "no script for " << p.replace_extension(ext);
     }
   }
 }
@@ -207,21 +212,27 @@ TEST_P(ScenarioTest, TraceMeetsExpectations) {
     EXPECT_EQ(status, 0) << sc.script << " stopped early; standard error:\n" << err.str();
   } else {
     EXPECT_EQ(status, 2) << sc.script << " must stop with: " << d.errorLine;
-    EXPECT_EQ(errorLineOf(err.str()), d.errorLine) << sc.script << ": standard error:\n" << err.str();
+    EXPECT_EQ(errorLineOf(err.str()), d.errorLine) << sc.script << ": standard error:\n"
+                                                   << err.str();
   }
 
   if (stated) {
-    std::string failure = yt::expect::checkTrace(out.str(), readFile(expectPath), expectPath.string());
+    std::string failure = yt::expect::checkTrace(out.str(), readFile(expectPath),
+                                                 expectPath.string());
     EXPECT_TRUE(failure.empty()) << failure << "standard error:\n" << err.str();
   } else {
     const std::string expected = readFile(tracePath);
-    EXPECT_TRUE(out.str() == expected) << sc.script << "\n" << firstDifference(out.str(), expected)
-                                       << "\nstandard error:\n" << err.str();
+    EXPECT_TRUE(out.str() == expected)
+        << sc.script << "\n"
+        << firstDifference(out.str(), expected) << "\nstandard error:\n"
+        << err.str();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest, ::testing::ValuesIn(findScenarios()),
-                         [](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Scenario>& info) {
+                           return info.param.name;
+                         });
 // A missing or empty folder fails ScenarioFolder above, not here.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScenarioTest);
 

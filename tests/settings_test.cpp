@@ -13,18 +13,21 @@ namespace {
 TEST(Settings, SiteAddressIsChosenByExactLanguageCode) {
   const Settings& s = settings();
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"ja", s.siteJa},      {"fr", s.siteFr},   {"es", s.siteEs},      {"zh-TW", s.siteZhTw}, {"ko", s.siteKo},
-      {"en", s.siteMain},    {"", s.siteMain},   {"zh-CN", s.siteMain}, {"zh-tw", s.siteMain}, {"zh_TW", s.siteMain},
-      {"fr-CA", s.siteMain}, {"JA", s.siteMain}, {"ja ", s.siteMain},   {"de", s.siteMain},
+      {"ja", s.siteJa},      {"fr", s.siteFr},      {"es", s.siteEs},      {"zh-TW", s.siteZhTw},
+      {"ko", s.siteKo},      {"en", s.siteMain},    {"", s.siteMain},      {"zh-CN", s.siteMain},
+      {"zh-tw", s.siteMain}, {"zh_TW", s.siteMain}, {"fr-CA", s.siteMain}, {"JA", s.siteMain},
+      {"ja ", s.siteMain},   {"de", s.siteMain},
   };
-  for (const auto& [lang, address] : cases) EXPECT_EQ(siteAddressFor(lang), address) << "'" << lang << "'";
+  for (const auto& [lang, address] : cases)
+    EXPECT_EQ(siteAddressFor(lang), address) << "'" << lang << "'";
 }
 
 TEST(Settings, SixDistinctAddressesOfOneSite) {
   const Settings& s = settings();
   std::set<std::string> distinct = {s.siteMain, s.siteJa, s.siteFr, s.siteEs, s.siteZhTw, s.siteKo};
   EXPECT_EQ(distinct.size(), 6u);
-  for (const std::string& address : distinct) EXPECT_EQ(address.rfind(s.siteMain, 0), 0u) << address;
+  for (const std::string& address : distinct)
+    EXPECT_EQ(address.rfind(s.siteMain, 0), 0u) << address;
 }
 
 TEST(Settings, AdvertUnitIdHasSixteenAndTenDigits) {

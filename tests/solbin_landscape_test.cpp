@@ -60,9 +60,11 @@ class SolbinLandscape : public test::SolbinFixture {
   }
   // Plays an area from `label` and ticks until it has handed the turn on
   // once and then `settle` more frames.
-  void playToHandOn(const std::string& path, const std::string& label, int within = 3000, int settle = 5) {
+  void playToHandOn(const std::string& path, const std::string& label, int within = 3000,
+                    int settle = 5) {
     playArea(path, label);
-    ASSERT_TRUE(tickCounting([&] { return handOns_ > 0; }, within)) << path << " " << label << " never handed on";
+    ASSERT_TRUE(tickCounting([&] { return handOns_ > 0; }, within))
+        << path << " " << label << " never handed on";
     tickCounting([] { return false; }, settle);
     EXPECT_EQ(handOns_, 1) << path << " " << label;
   }
@@ -147,7 +149,8 @@ TEST_F(SolbinLandscape, FlatPathLaidBeforeTheGrassKeepsItsTilesAndStopsTheSecond
   // The outside list waits for 15, a path tile: later outside tiles sprout.
   for (int n : {19, 29, 39, 48, 63}) EXPECT_EQ(tile(n), "kakine") << n;
   for (int n : {14, 15, 16, 17, 18, 20, 56, 60}) EXPECT_EQ(tile(n), "michi2") << n;
-  for (int n = 1; n <= 65; ++n) EXPECT_NE(tile(n), "nikai") << "tile 18 is a path: no second storey, " << n;
+  for (int n = 1; n <= 65; ++n)
+    EXPECT_NE(tile(n), "nikai") << "tile 18 is a path: no second storey, " << n;
   EXPECT_EQ(flag("kakine_ok"), Value(true));
   EXPECT_EQ(level(1), 3) << "the path front once, the 2D maze twice";
 }
@@ -220,8 +223,11 @@ TEST_F(SolbinLandscape, PathFrontLeapsTheRiverBedWhenItIsDug) {
   raise("kawa_ana_ok");
   const size_t from = events.size();
   playTurn(1);
-  EXPECT_EQ(at("vorn.all.maze.michi_oku")->currentFrame(), 31) << "the back path rests where it sent the leap";
-  EXPECT_EQ(std::count(events.begin() + static_cast<long>(from), events.end(), "se vorn.s_poko bokosu0"), 1);
+  EXPECT_EQ(at("vorn.all.maze.michi_oku")->currentFrame(), 31)
+      << "the back path rests where it sent the leap";
+  EXPECT_EQ(std::count(events.begin() + static_cast<long>(from), events.end(),
+                       "se vorn.s_poko bokosu0"),
+            1);
   EXPECT_EQ(level(1), 1);
 }
 
@@ -244,7 +250,8 @@ TEST_F(SolbinLandscape, ChannelDigsEachStoneOnceInANewOrderEveryGame) {
 // floors; the grass spreads; the water comes down the floors into the
 // pond, and then the digger's fifth step digs the channel with the cliff
 // at full height and the water in the scene.
-TEST_F(SolbinLandscape, ChannelDugAtFullCliffWithWaterAndGrassRunsItsWaterAndRaisesTheHedgeInTheSameStep) {
+TEST_F(SolbinLandscape,
+       ChannelDugAtFullCliffWithWaterAndGrassRunsItsWaterAndRaisesTheHedgeInTheSameStep) {
   waitDealt();
   for (int n : {4, 5, 6, 2}) playTurn(n);
   EXPECT_EQ(flag("gake_lvl"), Value(3));
@@ -253,7 +260,8 @@ TEST_F(SolbinLandscape, ChannelDugAtFullCliffWithWaterAndGrassRunsItsWaterAndRai
   EXPECT_EQ(flag("suiro_ok"), Value(true));
   EXPECT_EQ(flag("kakine_ok"), Value(true));
   EXPECT_EQ(flag("mizu_keizoku"), Value(false));
-  for (int n = 1; n <= 29; ++n) EXPECT_EQ(labelOf("vorn.all.maze.suiro.s" + std::to_string(n)), "mizu_on") << n;
+  for (int n = 1; n <= 29; ++n)
+    EXPECT_EQ(labelOf("vorn.all.maze.suiro.s" + std::to_string(n)), "mizu_on") << n;
 }
 
 TEST_F(SolbinLandscape, ChannelDugAgainDrawsFromNoStoneAndEndsTheStep) {
@@ -262,7 +270,8 @@ TEST_F(SolbinLandscape, ChannelDugAgainDrawsFromNoStoneAndEndsTheStep) {
   playToHandOn("maze.suiro", "on");
   handOns_ = 0;
   playToHandOn("maze.suiro", "on", 100);
-  for (int n = 1; n <= 29; ++n) EXPECT_EQ(labelOf("vorn.all.maze.suiro.s" + std::to_string(n)), "on") << n;
+  for (int n = 1; n <= 29; ++n)
+    EXPECT_EQ(labelOf("vorn.all.maze.suiro.s" + std::to_string(n)), "on") << n;
 }
 
 TEST_F(SolbinLandscape, ChannelWaterWithoutTheGrassEndsTheStep) {
@@ -285,7 +294,8 @@ TEST_F(SolbinLandscape, TunnelMadeWithTheWaterInTheSceneFlashesSevenTimesAndOpen
   EXPECT_EQ(flag("kusa_tunnel"), Value(true));
   EXPECT_EQ(flag("tunnel_ok"), Value(true));
   EXPECT_EQ(flag("mizu_keizoku"), Value(false));
-  for (int n = 1; n <= 12; ++n) EXPECT_EQ(labelOf("vorn.all.tunnel.k" + std::to_string(n)), "stay") << n;
+  for (int n = 1; n <= 12; ++n)
+    EXPECT_EQ(labelOf("vorn.all.tunnel.k" + std::to_string(n)), "stay") << n;
   EXPECT_EQ(level(2), 4) << "spread, leaves twice, sprout";
 }
 
@@ -320,10 +330,12 @@ TEST_F(SolbinLandscape, ClockPlantWaitsForTheWatchtowerThenFlashesSixTimes) {
   EXPECT_EQ(labelOf("vorn.all.tou.mihari.tokei"), "stay");
   raise("tou_ok");
   tap("vorn.panel.p5.p_btn");
-  const int flashes = countFlashes("vorn.all.tou.mihari.tokei.k1", [&] { return game().vorn_chu == 0; });
+  const int flashes = countFlashes("vorn.all.tou.mihari.tokei.k1",
+                                   [&] { return game().vorn_chu == 0; });
   EXPECT_EQ(flashes, 6);
   EXPECT_EQ(flag("tokeisou_ok"), Value(true));
-  EXPECT_FALSE(at("vorn.all.tou.mihari.tokei.k1")->visible()) << "the bud gives way to the clock plant";
+  EXPECT_FALSE(at("vorn.all.tou.mihari.tokei.k1")->visible())
+      << "the bud gives way to the clock plant";
 }
 
 // --- Tower ------------------------------------------------------------------
@@ -358,7 +370,8 @@ TEST_F(SolbinLandscape, TowerAfterThePondFilledWaitsForGood) {
   EXPECT_EQ(labelOf("vorn.all.p5"), "dokan_stay");
   EXPECT_EQ(flag("tou_ok"), Value(false));
   EXPECT_EQ(level(5), 3);
-  EXPECT_EQ(labelOf("vorn.all.yagura1.kage_setsuzoku"), "on_mizu") << "the shadow lies on the pond's water";
+  EXPECT_EQ(labelOf("vorn.all.yagura1.kage_setsuzoku"), "on_mizu")
+      << "the shadow lies on the pond's water";
 }
 
 TEST_F(SolbinLandscape, ConnectionShadowTakesTheGroundAsItStands) {
@@ -367,7 +380,8 @@ TEST_F(SolbinLandscape, ConnectionShadowTakesTheGroundAsItStands) {
     int digger;
     const char* ground;
   };
-  for (const Case& c : {Case{true, 2, "on_mizu"}, Case{false, 2, "on_mizo"}, Case{false, 1, "on_heichi"}}) {
+  for (const Case& c :
+       {Case{true, 2, "on_mizu"}, Case{false, 2, "on_mizo"}, Case{false, 1, "on_heichi"}}) {
     show();
     probeHandOns();
     game().set("ike_ok", c.pondFull);
@@ -386,7 +400,8 @@ TEST_F(SolbinLandscape, WatchtowerStandsAtTheEndOfTheStairsAndLaysTheGlassAtItsN
   handOns_ = 0;
   playToHandOn("tou", "tou_on");
   EXPECT_EQ(flag("glass_ok"), Value(true)) << "the glass cover ends the step";
-  EXPECT_EQ(labelOf("vorn.all.tou.mihari.tokei"), "stay") << "the lookout kept its clock plant through both";
+  EXPECT_EQ(labelOf("vorn.all.tou.mihari.tokei"), "stay")
+      << "the lookout kept its clock plant through both";
 }
 
 // The front halts on its frame 28 for its burst; a burst that ends first
@@ -445,8 +460,8 @@ TEST_F(SolbinLandscape, EveryStageOfEveryItemEndsAtEachTopLevel) {
   waitDealt();
   for (int n : {5, 4, 2, 6, 1, 3}) playTurn(n);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(level(i), game().cap(i)) << "item " << i;
-  for (const char* f : {"maze_3d_ok", "kakine_ok", "tunnel_ok", "tokeisou_ok", "suiro_ok", "tree_house_ok", "glass_ok",
-                        "yagura_mae_ok", "ike_ok", "kawa_ana_ok"}) {
+  for (const char* f : {"maze_3d_ok", "kakine_ok", "tunnel_ok", "tokeisou_ok", "suiro_ok",
+                        "tree_house_ok", "glass_ok", "yagura_mae_ok", "ike_ok", "kawa_ana_ok"}) {
     EXPECT_EQ(flag(f), Value(true)) << f;
   }
 }

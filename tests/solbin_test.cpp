@@ -47,8 +47,8 @@ TEST_F(Solbin, StoredCountReadsAsAWholeNumberOrZero) {
     Value stored;
     int expected;
   };
-  const Case cases[] = {{Value(37), 37}, {Value("abc"), 0}, {Value(-3), 0}, {Value(2.5), 0}, {Value(true), 0},
-                        {Value::null(), 0}};
+  const Case cases[] = {{Value(37), 37}, {Value("abc"), 0}, {Value(-3), 0},
+                        {Value(2.5), 0}, {Value(true), 0},  {Value::null(), 0}};
   for (const Case& c : cases) {
     store().set("kids_i", c.stored);
     store().flush();
@@ -75,7 +75,8 @@ TEST_F(Solbin, WholeGameSoundsNoVerdictAndRecordsEachNewChildOnce) {
   EXPECT_EQ(game().local_kids_i, 13);
   for (int n : kResetChildren) EXPECT_EQ(store().get("k" + std::to_string(n)), Value(true)) << n;
   EXPECT_TRUE(store().get("k5").isAbsent());
-  for (int prop : {1, 2, 11}) EXPECT_EQ(labelOf("vorn.all.kids.prop" + std::to_string(prop)), "on") << prop;
+  for (int prop : {1, 2, 11})
+    EXPECT_EQ(labelOf("vorn.all.kids.prop" + std::to_string(prop)), "on") << prop;
   EXPECT_EQ(labelOf("vorn.all.kids.prop3"), "non");
   EXPECT_EQ(labelOf("vorn.all.kids.k5"), "non");
   EXPECT_EQ(labelOf("vorn.all.kids.k3"), "on");
@@ -193,7 +194,8 @@ class SolbinResults : public Solbin {
     int first = -1;
     for (int t = 0; t < 400; ++t) {
       for (int i = 0; i < n; ++i) {
-        if (startedAt[static_cast<size_t>(i)] < 0 && medals[static_cast<size_t>(i)]->currentLabel() != "stay") {
+        if (startedAt[static_cast<size_t>(i)] < 0 &&
+            medals[static_cast<size_t>(i)]->currentLabel() != "stay") {
           startedAt[static_cast<size_t>(i)] = t;
           if (first < 0) first = t;
         }
@@ -251,7 +253,8 @@ TEST_F(SolbinResults, AMedalRunsItsWholePresentationOnce) {
   EXPECT_EQ(count("se vorn.s_se medal_kurukuru", from), 1);
   EXPECT_EQ(count("se vorn.s_se p_over", from), 1);
   EXPECT_EQ(count("se vorn.s_poko poko_medal0", from), 1);
-  EXPECT_EQ(game().kids_medal_array.size(), 1u) << "back at frame 1 it finds its key and queues nothing";
+  EXPECT_EQ(game().kids_medal_array.size(), 1u)
+      << "back at frame 1 it finds its key and queues nothing";
   EXPECT_EQ(game().local_kids_i, 1);
 }
 
@@ -391,7 +394,8 @@ TEST_F(Solbin, ShortSoundsPickAVariantAndTheirFastVersion) {
     g.se_poko_F("poko");
     for (size_t e = from; e < events.size(); ++e) played.insert(events[e]);
   }
-  EXPECT_EQ(played, (std::set<std::string>{"se vorn.s_poko poko0", "se vorn.s_poko poko1", "se vorn.s_poko poko2"}));
+  EXPECT_EQ(played, (std::set<std::string>{"se vorn.s_poko poko0", "se vorn.s_poko poko1",
+                                           "se vorn.s_poko poko2"}));
   g.skip_on = true;
   g.se_poko_F("poko_medal");
   EXPECT_EQ(events.back(), "se vorn.s_poko poko_medal0_s");
@@ -411,7 +415,8 @@ TEST_F(Solbin, ShortSoundsOffChangeNothing) {
   for (int i = 0; i < 20; ++i) g.se_poko_F("poko");
   EXPECT_EQ(g.kataban, variant);
   EXPECT_EQ(g.skip_i, "");
-  for (size_t e = from; e < events.size(); ++e) EXPECT_EQ(events[e].find("s_poko"), std::string::npos);
+  for (size_t e = from; e < events.size(); ++e)
+    EXPECT_EQ(events[e].find("s_poko"), std::string::npos);
 }
 
 TEST_F(Solbin, FastForwardRaisesSkipOnUntilTheTurnEnds) {
@@ -458,8 +463,9 @@ TEST_F(SolbinSmallClips, SoundCuesSoundOnceWhenPlayed) {
     const char* sound;
     int stopsAt;
   };
-  for (const Case& c : {Case{"SOLBIN_SOUND_CUE_BOKOSU", "bokosu0", 9}, Case{"SOLBIN_SOUND_CUE_POKO_S", "poko_s", 13},
-                        Case{"SOLBIN_SOUND_CUE_POKO", "poko", 4}}) {
+  for (const Case& c :
+       {Case{"SOLBIN_SOUND_CUE_BOKOSU", "bokosu0", 9},
+        Case{"SOLBIN_SOUND_CUE_POKO_S", "poko_s", 13}, Case{"SOLBIN_SOUND_CUE_POKO", "poko", 4}}) {
     SCOPED_TRACE(c.cls);
     const size_t from = events.size();
     ClipPtr cue = place(c.cls);
@@ -470,7 +476,9 @@ TEST_F(SolbinSmallClips, SoundCuesSoundOnceWhenPlayed) {
     EXPECT_EQ(cue->currentFrame(), c.stopsAt);
     ASSERT_EQ(pokoLines(from), 1);
     const auto line = std::find_if(events.begin() + static_cast<long>(from), events.end(),
-                                   [](const std::string& e) { return e.rfind("se vorn.s_poko ", 0) == 0; });
+                                   [](const std::string& e) {
+                                     return e.rfind("se vorn.s_poko ", 0) == 0;
+                                   });
     EXPECT_EQ(line->rfind(std::string("se vorn.s_poko ") + c.sound, 0), 0u) << *line;
     cue->removeFromParent();
   }
@@ -557,7 +565,8 @@ class SolbinFromTitle : public test::AppFixture {
 
 TEST_F(SolbinFromTitle, RandomTapsNeverBreakTheGame) {
   tap("vorn.btn_solbin");
-  ASSERT_NE(dynamic_cast<SolbinContainer*>(app::AppRoot::get()->vorn()), nullptr) << "the title shows SOLBIN";
+  ASSERT_NE(dynamic_cast<SolbinContainer*>(app::AppRoot::get()->vorn()), nullptr)
+      << "the title shows SOLBIN";
   std::mt19937 rng(11);
   for (int i = 0; i < 1500; ++i) {
     if (!dynamic_cast<SolbinContainer*>(app::AppRoot::get()->vorn())) {
@@ -589,9 +598,10 @@ TEST_F(SolbinFromTitle, RandomTapsNeverBreakTheGame) {
     ASSERT_TRUE(tickUntil([&] { return g->vorn_chu == 0; }, 2000));
   }
   EXPECT_TRUE(tickUntil([&] { return labelOf("vorn.footer.retry") == "tenmetsu"; }, 2000))
-      << labelOf("vorn.footer.retry") << " tokei " << labelOf("vorn.maku.tokei") << " tray " << labelOf("vorn.panel")
-      << " " << at("vorn.panel")->currentFrame() << " cong " << labelOf("vorn.maku.cong") << " t_max " << g->t_max_i
-      << " owari " << g->game_owari << " sound " << labelOf("footer.sound");
+      << labelOf("vorn.footer.retry") << " tokei " << labelOf("vorn.maku.tokei") << " tray "
+      << labelOf("vorn.panel") << " " << at("vorn.panel")->currentFrame() << " cong "
+      << labelOf("vorn.maku.cong") << " t_max " << g->t_max_i << " owari " << g->game_owari
+      << " sound " << labelOf("footer.sound");
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ class SolbinWatersAndAnimals : public test::AppFixture {
     handOns = 0;
   }
   // Ticks until `done` (at most `within` frames), counting hand-ons.
-  bool tickCounting(const std::function<bool()>& done, int within, const std::function<void()>& eachTick = {}) {
+  bool tickCounting(const std::function<bool()>& done, int within,
+                    const std::function<void()>& eachTick = {}) {
     for (int i = 0; i < within; ++i) {
       if (done()) return true;
       tick();
@@ -119,10 +120,10 @@ TEST_F(SolbinWatersAndAnimals, RiverBedStepByWhatIsPlacedBeforeIt) {
     bool alone, riverBed, full, diggerEnds;
   };
   const Case cases[] = {
-      {{4, 1}, true, false, false, true},         // the path: the pond alone
-      {{4, 3}, false, true, true, true},          // the water: joined and filled at once
-      {{1, 3, 4, 2}, true, false, false, true},   // both: the path's test comes first
-      {{4, 2}, false, true, false, false},        // neither: a dry river bed
+      {{4, 1}, true, false, false, true},        // the path: the pond alone
+      {{4, 3}, false, true, true, true},         // the water: joined and filled at once
+      {{1, 3, 4, 2}, true, false, false, true},  // both: the path's test comes first
+      {{4, 2}, false, true, false, false},       // neither: a dry river bed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.order));
@@ -179,7 +180,8 @@ TEST_F(SolbinWatersAndAnimals, StonesVanishOnceEachInANewOrderEachGame) {
     EXPECT_EQ(order.size(), 23u) << "every stone once";
     playTurn(1, watch);
     EXPECT_EQ(number("gake_lvl"), 3);
-    for (int n = 1; n <= 23; ++n) EXPECT_FALSE(scene("gake.s" + std::to_string(n)).visible()) << "stone " << n << " came back";
+    for (int n = 1; n <= 23; ++n)
+      EXPECT_FALSE(scene("gake.s" + std::to_string(n)).visible()) << "stone " << n << " came back";
     orders.push_back(order);
     tap("vorn.footer.retry.retry_btn");
     waitDealt();
@@ -238,7 +240,8 @@ TEST_F(SolbinWatersAndAnimals, FishingPondLaysEveryLogOnceThenItsPier) {
   scene("gake.mizu_umi.tsuribori").gotoAndPlay("on");
   watch();  // the first log is laid at once
   ASSERT_TRUE(untilHandedOn(600, watch)) << "the herd at the lake ends the step";
-  EXPECT_EQ(std::set<std::string>(laid.begin(), laid.end()).size(), 5u) << "four logs of its own and the lake's";
+  EXPECT_EQ(std::set<std::string>(laid.begin(), laid.end()).size(), 5u)
+      << "four logs of its own and the lake's";
   EXPECT_EQ(laid.size(), 5u) << "each once";
   EXPECT_TRUE(flag("tsuribori_ok"));
   EXPECT_EQ(label("gake.mizu_umi.tsuribori.hashike_nemoto"), "on");
@@ -279,8 +282,10 @@ TEST_F(SolbinWatersAndAnimals, HerdEatsThenRisesOnceTheTowerFrontStands) {
   EXPECT_TRUE(flag("eat_bokujou"));
   EXPECT_EQ(number("doubutsu_lvl"), 3);
   EXPECT_EQ(label("p6"), "hukki");
-  for (int n = 11; n <= 15; ++n) EXPECT_FALSE(scene("doubutsu.bokujou.k" + std::to_string(n)).visible()) << n;
-  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(scene("doubutsu.bokujou.k" + std::to_string(n)).visible()) << n;
+  for (int n = 11; n <= 15; ++n)
+    EXPECT_FALSE(scene("doubutsu.bokujou.k" + std::to_string(n)).visible()) << n;
+  for (int n = 1; n <= 10; ++n)
+    EXPECT_TRUE(scene("doubutsu.bokujou.k" + std::to_string(n)).visible()) << n;
   playTurn(5);
   EXPECT_EQ(number("doubutsu_lvl"), 3) << "no tower front yet";
   game().set("yagura_mae_ok", true);
@@ -333,13 +338,15 @@ TEST_F(SolbinWatersAndAnimals, FenceBuilderResumesTheHerdBeforeOrAfterItsWait) {
     if (early) {
       scene("doubutsu3.saku").gotoAndPlay("on");
     } else {
-      ASSERT_TRUE(tickCounting([&] { return herd.currentFrame() == 550 && !herd.isPlaying(); }, 100));
+      ASSERT_TRUE(
+          tickCounting([&] { return herd.currentFrame() == 550 && !herd.isPlaying(); }, 100));
       scene("doubutsu3.saku").gotoAndPlay("on");
     }
     ASSERT_TRUE(untilHandedOn(400)) << "the herd never ended the step";
     EXPECT_TRUE(flag("bokujou_ok"));
     EXPECT_EQ(herd.currentFrame(), 560);
-    for (int n = 1; n <= 5; ++n) EXPECT_EQ(scene("doubutsu3.saku.saku" + std::to_string(n)).currentFrame(), 8) << n;
+    for (int n = 1; n <= 5; ++n)
+      EXPECT_EQ(scene("doubutsu3.saku.saku" + std::to_string(n)).currentFrame(), 8) << n;
     tap("vorn.footer.retry.retry_btn");
     waitDealt();
   }
@@ -364,7 +371,8 @@ TEST_F(SolbinWatersAndAnimals, TreeChainBlinksEachGroupFiveTimesAndHidesEveryTil
     };
     // The herd's eating hid group 2's tiles.
     if (eaten) {
-      for (int n = 11; n <= 15; ++n) scene("doubutsu.bokujou.k" + std::to_string(n)).setVisible(false);
+      for (int n = 11; n <= 15; ++n)
+        scene("doubutsu.bokujou.k" + std::to_string(n)).setVisible(false);
     }
     scene("doubutsu.bokujou").gotoAndPlay("on");
     ASSERT_TRUE(untilHandedOn(1500, watch)) << "the chain never ended";
@@ -372,11 +380,13 @@ TEST_F(SolbinWatersAndAnimals, TreeChainBlinksEachGroupFiveTimesAndHidesEveryTil
     EXPECT_EQ(handOns, 1);
     for (int n : {6, 7, 8, 9, 10, 1, 2, 3, 4, 5}) EXPECT_EQ(blinks[n], 5) << "tile " << n;
     for (int n : {11, 12, 13, 14, 15}) EXPECT_EQ(blinks[n], eaten ? 0 : 5) << "tile " << n;
-    for (int n = 1; n <= 15; ++n) EXPECT_FALSE(scene("doubutsu.bokujou.k" + std::to_string(n)).visible()) << n;
+    for (int n = 1; n <= 15; ++n)
+      EXPECT_FALSE(scene("doubutsu.bokujou.k" + std::to_string(n)).visible()) << n;
     EXPECT_TRUE(flag("kusa_bokujou"));
     EXPECT_EQ(flag("tori_tree_ok"), !eaten);
     EXPECT_EQ(scene("doubutsu.ha2").currentFrame(), eaten ? 1 : 24);
-    EXPECT_EQ(scene("yagura_mae.tree").currentFrame(), 20) << "the front tree stands in the unbuilt front";
+    EXPECT_EQ(scene("yagura_mae.tree").currentFrame(), 20)
+        << "the front tree stands in the unbuilt front";
     tap("vorn.footer.retry.retry_btn");
     waitDealt();
   }

@@ -19,7 +19,8 @@ TEST(SoundCoverageTest, EveryLabelATimelinePlaysIsRegistered) {
       const std::string* label = t.soundAt(frame);
       if (!label || label->empty()) continue;
       ++sounds;
-      EXPECT_TRUE(isKnownSoundLabel(*label)) << cls << " frame " << frame << " plays \"" << *label << "\"";
+      EXPECT_TRUE(isKnownSoundLabel(*label))
+          << cls << " frame " << frame << " plays \"" << *label << "\"";
     }
   }
   EXPECT_GT(sounds, 0);

@@ -11,7 +11,9 @@ namespace {
 class RecordingDevice : public SoundDevice {
  public:
   std::vector<std::string> calls;
-  void play(int stageKey, const std::string& label) override { calls.push_back(std::to_string(stageKey) + " " + label); }
+  void play(int stageKey, const std::string& label) override {
+    calls.push_back(std::to_string(stageKey) + " " + label);
+  }
   void stopStage(int stageKey) override { calls.push_back("stop " + std::to_string(stageKey)); }
   void stopAll() override { calls.push_back("stop all"); }
 };

@@ -75,7 +75,9 @@ std::string stderrOf(const std::function<void()>& f) {
   return text;
 }
 
-size_t lineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+size_t lineCount(const std::string& text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class StoreTest : public ::testing::Test {
  protected:
@@ -132,7 +134,8 @@ TEST_F(StoreTest, EveryKindOfValueSurvivesARestart) {
   Store& again = Store::open("iroiro");
   for (const auto& [key, value] : cases) {
     Value got = again.get(key);
-    EXPECT_TRUE(got.same(value)) << key << ": stored " << value.toText() << ", read " << got.toText();
+    EXPECT_TRUE(got.same(value)) << key << ": stored " << value.toText() << ", read "
+                                 << got.toText();
   }
   EXPECT_TRUE(again.get("nan").isNumber());
   EXPECT_TRUE(std::isnan(again.get("nan").asNumber()));
@@ -207,7 +210,9 @@ TEST_F(StoreTest, ChangesNotFlushedAreDroppedAtClose) {
 
 TEST_F(StoreTest, FlushTracesOneLinePerWrittenKey) {
   std::vector<std::string> lines;
-  trace::setSink([&](const std::string& kind, const std::string& details) { lines.push_back(kind + " " + details); });
+  trace::setSink([&](const std::string& kind, const std::string& details) {
+    lines.push_back(kind + " " + details);
+  });
   Store& s = Store::open("iroiro");
   s.set("se_on", true);
   s.set("kids_i", 0);
@@ -277,30 +282,39 @@ TEST_P(DamagedStoreTest, IsSetAsideAndTheStoreStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStoreTest,
-    ::testing::Values(
-        Damage{"Garbage", [](const fs::path& db) { writeBytes(db, std::string(5000, 'x') + "not a database"); }},
-        Damage{"ShortHeader", [](const fs::path& db) { writeBytes(db, readBytes(db).substr(0, 40)); }},
-        Damage{"TruncatedToHalf",
-               [](const fs::path& db) {
-                 std::string bytes = readBytes(db);
-                 writeBytes(db, bytes.substr(0, bytes.size() / 2));
-               }},
-        Damage{"ScrambledPages",
-               [](const fs::path& db) {
-                 std::string bytes = readBytes(db);
-                 std::fill(bytes.begin() + 100, bytes.end(), '\xff');
-                 writeBytes(db, bytes);
-               }},
-        Damage{"OtherSchema",
-               [](const fs::path& db) {
-                 fs::remove(db);
-                 runSql(db, "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
-               }},
-        Damage{"OurTableWithoutItsKey",
-               [](const fs::path& db) {
-                 fs::remove(db);
-                 runSql(db, "CREATE TABLE entries (store TEXT, key TEXT, json TEXT); PRAGMA user_version = 1;");
-               }}),
+    ::testing::Values(Damage{"Garbage",
+                             [](const fs::path& db) {
+                               writeBytes(db, std::string(5000, 'x') + "not a database");
+                             }},
+                      Damage{"ShortHeader",
+                             [](const fs::path& db) {
+                               writeBytes(db, readBytes(db).substr(0, 40));
+                             }},
+                      Damage{"TruncatedToHalf",
+                             [](const fs::path& db) {
+                               std::string bytes = readBytes(db);
+                               writeBytes(db, bytes.substr(0, bytes.size() / 2));
+                             }},
+                      Damage{"ScrambledPages",
+                             [](const fs::path& db) {
+                               std::string bytes = readBytes(db);
+                               std::fill(bytes.begin() + 100, bytes.end(), '\xff');
+                               writeBytes(db, bytes);
+                             }},
+                      Damage{"OtherSchema",
+                             [](const fs::path& db) {
+                               fs::remove(db);
+                               runSql(db,
+                                      "CREATE TABLE scores (player TEXT, points INTEGER); INSERT "
+                                      "INTO scores VALUES ('a', 1);");
+                             }},
+                      Damage{"OurTableWithoutItsKey",
+                             [](const fs::path& db) {
+                               fs::remove(db);
+                               runSql(db,
+                                      "CREATE TABLE entries (store TEXT, key TEXT, json TEXT); "
+                                      "PRAGMA user_version = 1;");
+                             }}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, JournalFilesOfASetAsideFileGoWithIt) {
@@ -325,7 +339,8 @@ TEST_F(StoreTest, ASecondBrokenFileNeverReplacesTheFirst) {
     stderrOf([] { Store::open("iroiro"); });
   }
   std::vector<std::string> contents;
-  for (const fs::path& p : filesStartingWith(dir_, "yattsu.db.broken-")) contents.push_back(readBytes(p));
+  for (const fs::path& p : filesStartingWith(dir_, "yattsu.db.broken-"))
+    contents.push_back(readBytes(p));
   std::sort(contents.begin(), contents.end());
   EXPECT_EQ(contents, (std::vector<std::string>{std::string(300, 'a'), std::string(300, 'b')}));
 }
@@ -348,7 +363,9 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenGoesOnInMemory) {
   writeBytes(dir_ / "blocker", "");
   Store::setDataDir(dir_ / "blocker" / "yattsu");
   std::vector<std::string> lines;
-  trace::setSink([&](const std::string& kind, const std::string& details) { lines.push_back(kind + " " + details); });
+  trace::setSink([&](const std::string& kind, const std::string& details) {
+    lines.push_back(kind + " " + details);
+  });
 
   Store* s = nullptr;
   std::string warnings = stderrOf([&] {
@@ -362,7 +379,8 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenGoesOnInMemory) {
   EXPECT_TRUE(s->get("se_on").same(false));
   EXPECT_TRUE(s->get("bgm_on").same(true));
   EXPECT_EQ(lineCount(warnings), 1u) << warnings;
-  EXPECT_EQ(lines, (std::vector<std::string>{"store iroiro se_on false", "store iroiro bgm_on true"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"store iroiro se_on false", "store iroiro bgm_on true"}));
 }
 
 TEST_F(StoreTest, AFailedWriteIsKeptAndWrittenAtTheNextFlush) {
@@ -392,8 +410,8 @@ TEST_F(StoreTest, AFailedWriteIsKeptAndWrittenAtTheNextFlush) {
   s.flush();
   restart();
   Store& again = Store::open("iroiro");
-  for (const auto& [key, n] :
-       std::vector<std::pair<std::string, int>>{{"first", 1}, {"second", 2}, {"third", 3}, {"fourth", 4}}) {
+  for (const auto& [key, n] : std::vector<std::pair<std::string, int>>{
+           {"first", 1}, {"second", 2}, {"third", 3}, {"fourth", 4}}) {
     EXPECT_TRUE(again.get(key).same(n)) << key;
   }
 }
@@ -415,10 +433,8 @@ TEST(StoreDataDir, FollowsTheEnvironmentUnlessSetOnTheCommandLine) {
     return v ? std::optional<std::string>(v) : std::nullopt;
   };
   auto put = [](const char* name, const char* value) {
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
   };
   std::optional<std::string> xdg = keep("XDG_DATA_HOME"), home = keep("HOME");
   Store::setDataDir({});

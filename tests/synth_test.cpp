@@ -92,7 +92,8 @@ TEST(SynthTest, UnknownLabelGivesAShortNeutralBlip) {
 TEST(SynthTest, ShellFrameAndEveryGameRegisterTheirSounds) {
   // One label of each layer that has sounds of its own: none drops out at
   // link time.
-  for (const char* label : {"f_push", "p_ok", "heal_up", "bokan", "poko0", "skip", "okoru", "hakushu"})
+  for (const char* label :
+       {"f_push", "p_ok", "heal_up", "bokan", "poko0", "skip", "okoru", "hakushu"})
     EXPECT_TRUE(listed(label)) << label;
 }
 

@@ -6,7 +6,8 @@ namespace yt {
 namespace {
 
 TEST(TarquelSoundsTest, OwnLabelsAreRegistered) {
-  test::expectSounds({"push", "tsumamu", "tsumamu_s", "in", "over3", "game_clear", "okoru", "modoru"}, {});
+  test::expectSounds(
+      {"push", "tsumamu", "tsumamu_s", "in", "over3", "game_clear", "okoru", "modoru"}, {});
 }
 
 }  // namespace

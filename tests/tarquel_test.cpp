@@ -66,7 +66,9 @@ class Tarquel : public test::ConfiguredAppFixture {
     stage().tick();  // the pieces settle at home
     return *g;
   }
-  TarquelContainer* game() const { return dynamic_cast<TarquelContainer*>(app::AppRoot::get()->vorn()); }
+  TarquelContainer* game() const {
+    return dynamic_cast<TarquelContainer*>(app::AppRoot::get()->vorn());
+  }
   bool onPlayFrame() const { return game() && game()->currentFrame() == tarquel::kPlayFrame; }
   TarquelContainer& play() {
     TarquelContainer& g = enter();
@@ -93,12 +95,16 @@ class Tarquel : public test::ConfiguredAppFixture {
     test::tick(1);
     stage().pointerUp(to);
   }
-  void place(char letter, int houseNumber) { drag(at(pieceWith(letter)), layout::housePoint(houseNumber)); }
+  void place(char letter, int houseNumber) {
+    drag(at(pieceWith(letter)), layout::housePoint(houseNumber));
+  }
   void placeBoard(const std::string& rows, int upTo = 9) {
     for (int h = 1; h <= upTo; ++h) place(rows[h - 1], h);
   }
 
-  size_t count(const std::string& line) const { return std::count(events.begin(), events.end(), line); }
+  size_t count(const std::string& line) const {
+    return std::count(events.begin(), events.end(), line);
+  }
   bool saw(const std::string& line) const { return count(line) > 0; }
   // Whether the lines appear in this order (others may come between).
   bool inOrder(const std::vector<std::string>& lines) const {
@@ -110,7 +116,9 @@ class Tarquel : public test::ConfiguredAppFixture {
     }
     return true;
   }
-  std::string text(const std::string& path) { return static_cast<TextField&>(ConfiguredAppFixture::at(path)).text(); }
+  std::string text(const std::string& path) {
+    return static_cast<TextField&>(ConfiguredAppFixture::at(path)).text();
+  }
 
   std::vector<std::string> events;
 };
@@ -259,8 +267,8 @@ TEST_F(Tarquel, NineStraightDragsRankSAndSetTheBestAtOnce) {
   events.clear();
   placeBoard(kSolved[0]);
   EXPECT_TRUE(inOrder({"text vorn.footer.kaisu_i 9", "se vorn.s_se in", "se vorn.s_se game_clear",
-                       "text vorn.clear_p.drag 9", "text vorn.clear_p.rank S", "store iroiro best_i 9",
-                       "text vorn.footer.best_i BEST/9"}));
+                       "text vorn.clear_p.drag 9", "text vorn.clear_p.rank S",
+                       "store iroiro best_i 9", "text vorn.footer.best_i BEST/9"}));
   EXPECT_EQ(labelOf("vorn.footer.retry"), "tenmetsu");
   EXPECT_TRUE(Store::open("iroiro").get("best_i").same(Value(9)));
 
@@ -276,9 +284,9 @@ TEST_F(Tarquel, NineStraightDragsRankSAndSetTheBestAtOnce) {
 }
 
 TEST(TarquelRank, ByDrags) {
-  const std::pair<unsigned, const char*> table[] = {{9, "S"},  {10, "A"}, {15, "A"}, {16, "B"}, {20, "B"},
-                                                    {21, "C"}, {30, "C"}, {31, "D"}, {50, "D"}, {51, "E"},
-                                                    {400, "E"}};
+  const std::pair<unsigned, const char*> table[] = {{9, "S"},  {10, "A"}, {15, "A"}, {16, "B"},
+                                                    {20, "B"}, {21, "C"}, {30, "C"}, {31, "D"},
+                                                    {50, "D"}, {51, "E"}, {400, "E"}};
   for (auto [drags, rank] : table) EXPECT_EQ(tarquel::rankOf(drags), rank) << drags;
 }
 
@@ -365,7 +373,8 @@ TEST_F(Tarquel, AHighlightLeftByAChangeOfTargetGoesOffAtTheRelease) {
   stage().pointerMove({300, 210});  // between four houses: none covered
   test::tick(1);
   stage().pointerUp({300, 210});
-  for (int h = 1; h <= 9; ++h) EXPECT_EQ(labelOf("vorn.h" + std::to_string(h) + ".over"), "off") << h;
+  for (int h = 1; h <= 9; ++h)
+    EXPECT_EQ(labelOf("vorn.h" + std::to_string(h) + ".over"), "off") << h;
   EXPECT_EQ(piece(6).droptarg, "");
 }
 
@@ -384,7 +393,8 @@ TEST_F(Tarquel, AnOccupiedHouseNeverLightsAndSendsThePieceHome) {
   stage().pointerUp(layout::housePoint(1));
   EXPECT_EQ(house(1).k, first);
   EXPECT_EQ(g.kaisu, 2u);
-  EXPECT_TRUE(inOrder({"se vorn.s_se tsumamu_s", "text vorn.footer.kaisu_i 2", "se vorn.s_modoru modoru"}));
+  EXPECT_TRUE(
+      inOrder({"se vorn.s_se tsumamu_s", "text vorn.footer.kaisu_i 2", "se vorn.s_modoru modoru"}));
   test::tick(12);
   EXPECT_DOUBLE_EQ(p.x(), home.x);
   EXPECT_DOUBLE_EQ(p.y(), home.y);

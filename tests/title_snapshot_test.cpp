@@ -38,7 +38,8 @@ struct Picture {
 };
 
 TEST(TitleSnapshot, ShowsEightDistinctLabelledButtonsAndTheFooter) {
-  auto dir = std::filesystem::temp_directory_path() / ("yt_title_snapshot_" + std::to_string(::getpid()));
+  auto dir = std::filesystem::temp_directory_path() /
+             ("yt_title_snapshot_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   app::configure({1, dir.string(), "ja"});
   app::start();
@@ -53,7 +54,8 @@ TEST(TitleSnapshot, ShowsEightDistinctLabelledButtonsAndTheFooter) {
   ASSERT_EQ(cairo_image_surface_get_width(pic.s), 480);
 
   std::set<uint32_t> buttonColours;
-  for (const char* game : {"marvet", "solbin", "kestrum", "fobrel", "wintam", "lispet", "tarquel", "humbray"}) {
+  for (const char* game :
+       {"marvet", "solbin", "kestrum", "fobrel", "wintam", "lispet", "tarquel", "humbray"}) {
     Clip* btn = stage().root()->find(std::string("vorn.btn_") + game);
     ASSERT_NE(btn, nullptr) << game;
     Rect b = btn->bounds();
@@ -61,7 +63,8 @@ TEST(TitleSnapshot, ShowsEightDistinctLabelledButtonsAndTheFooter) {
     // The button's face colour, a little in from its lower-left corner.
     buttonColours.insert(pic.at(int(b.x + 12), int(b.y + b.h - 14)));
     // Its lower half carries the game's name.
-    EXPECT_GT(pic.colours({b.x + 8, b.y + b.h / 2, b.w - 16, b.h / 2 - 8}), 12u) << game << " has no text";
+    EXPECT_GT(pic.colours({b.x + 8, b.y + b.h / 2, b.w - 16, b.h / 2 - 8}), 12u)
+        << game << " has no text";
   }
   EXPECT_EQ(buttonColours.size(), 8u);
 

@@ -29,10 +29,13 @@ struct Case {
 
 TEST(TraceExpectations, MatchInOrderWithTicksOnlyWhereStated) {
   const std::vector<Case> cases = {
-      {"in order with gaps", "bgm Lv1\ntext vorn.panel.p5.junban_txt 01\nse vorn.s_se shutsugen\n", ""},
+      {"in order with gaps", "bgm Lv1\ntext vorn.panel.p5.junban_txt 01\nse vorn.s_se shutsugen\n",
+       ""},
       {"comments and blank lines", "# the deal\n\nscreen fobrel\n", ""},
-      {"out of order", "se vorn.s_se shutsugen\nbgm Lv1\n", "x.expect:2: expected line not found: bgm Lv1"},
-      {"out of order names the earlier line", "se vorn.s_se shutsugen\nbgm Lv1\n", "only before that, at trace line 3"},
+      {"out of order", "se vorn.s_se shutsugen\nbgm Lv1\n",
+       "x.expect:2: expected line not found: bgm Lv1"},
+      {"out of order names the earlier line", "se vorn.s_se shutsugen\nbgm Lv1\n",
+       "only before that, at trace line 3"},
       {"a line twice needs it twice", "se vorn.s_se p_ok\nse vorn.s_se p_ok\n", "x.expect:2:"},
       {"the same line twice", "se vorn.s_se p_push\nse vorn.s_se p_push\n", ""},
       {"missing", "se vorn.s_se boo\n", "expected line not found: se vorn.s_se boo"},
@@ -43,15 +46,21 @@ TEST(TraceExpectations, MatchInOrderWithTicksOnlyWhereStated) {
       {"a wildcard word", "show vorn.all.p1 FOBREL_ITEM1 * non\n", ""},
       {"a wildcard is one word", "show vorn.all.p1 * non\n", "not found"},
       {"absolute tick", "@30 se vorn.s_se p_push\n", ""},
-      {"wrong absolute tick", "@31 se vorn.s_se p_push\n", "at trace line 4 \"30 se vorn.s_se p_push\", at another tick"},
-      {"relative tick", "bgm Lv1\n+0 se vorn.s_se p_push\n+7 text vorn.panel.p5.junban_txt 01\n", ""},
-      {"wrong relative tick", "se vorn.s_se p_push\n+8 text vorn.panel.p5.junban_txt 01\n", "(8 ticks after the previous match, at tick 38)"},
+      {"wrong absolute tick", "@31 se vorn.s_se p_push\n",
+       "at trace line 4 \"30 se vorn.s_se p_push\", at another tick"},
+      {"relative tick", "bgm Lv1\n+0 se vorn.s_se p_push\n+7 text vorn.panel.p5.junban_txt 01\n",
+       ""},
+      {"wrong relative tick", "se vorn.s_se p_push\n+8 text vorn.panel.p5.junban_txt 01\n",
+       "(8 ticks after the previous match, at tick 38)"},
       {"tick relative to the start", "+9 se vorn.s_se p_ok\n", ""},
       {"forbidden in its gap", "bgm Lv1\n! se vorn.s_se p_ok\nse vorn.s_se shutsugen\n", ""},
-      {"forbidden found in its gap", "se vorn.s_se p_ok\n! se vorn.s_se p_push\nse vorn.s_se shutsugen\n",
+      {"forbidden found in its gap",
+       "se vorn.s_se p_ok\n! se vorn.s_se p_push\nse vorn.s_se shutsugen\n",
        "x.expect:2: line that must not appear: se vorn.s_se p_push"},
-      {"forbidden before the first", "! bgm Lv1\nse vorn.s_se p_push\n", "from the start of the trace"},
-      {"forbidden after the last", "se vorn.s_se shutsugen\n! se vorn.s_se p_push\n", "to the end of the trace"},
+      {"forbidden before the first", "! bgm Lv1\nse vorn.s_se p_push\n",
+       "from the start of the trace"},
+      {"forbidden after the last", "se vorn.s_se shutsugen\n! se vorn.s_se p_push\n",
+       "to the end of the trace"},
       {"forbidden after the last, absent", "se vorn.s_se p_push\n! bgm Lv1\n", ""},
       {"forbidden anywhere", "se vorn.s_se shutsugen\n!! bgm Lv1\n", "must appear nowhere"},
       {"forbidden with a wildcard", "!! se * boo\n", ""},
@@ -71,11 +80,13 @@ TEST(TraceExpectations, MatchInOrderWithTicksOnlyWhereStated) {
 
 TEST(TraceExpectations, AFailureShowsTheTraceAroundItsPlace) {
   std::string failure = checkTrace(kTrace, "se vorn.s_se p_push\nse vorn.s_se boo\n", "x.expect");
-  EXPECT_NE(failure.find("looked for after trace line 4 \"30 se vorn.s_se p_push\", matched by x.expect:1"),
+  EXPECT_NE(failure.find(
+                "looked for after trace line 4 \"30 se vorn.s_se p_push\", matched by x.expect:1"),
             std::string::npos)
       << failure;
   EXPECT_NE(failure.find(" >4: 30 se vorn.s_se p_push\n"), std::string::npos) << failure;
-  EXPECT_NE(failure.find("  5: 37 text vorn.panel.p5.junban_txt 01\n"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("  5: 37 text vorn.panel.p5.junban_txt 01\n"), std::string::npos)
+      << failure;
   EXPECT_NE(checkTrace("", "bgm Lv1\n").find("(the trace is empty)"), std::string::npos);
 }
 

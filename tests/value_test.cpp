@@ -13,13 +13,24 @@ TEST(Value, LooseEqualityTable) {
     bool equal;
   };
   const Case cases[] = {
-      {true, 1, true},          {false, 0, true},         {true, 0, false},
-      {Value(), Value(), true}, {Value(), Value::null(), true},
-      {Value(), false, false},  {Value(), 0, false},      {Value::null(), 0, false},
-      {Value::null(), false, false},                      {Value(), "", false},
-      {"MAX", 5, false},        {"MAX", "MAX", true},     {"3", 3, true},
-      {3, 3.0, true},           {"Lv1", "Lv1", true},     {"Lv1", "Lv2", false},
-      {true, "1", true},        {1, Value::List{1}, false},
+      {true, 1, true},
+      {false, 0, true},
+      {true, 0, false},
+      {Value(), Value(), true},
+      {Value(), Value::null(), true},
+      {Value(), false, false},
+      {Value(), 0, false},
+      {Value::null(), 0, false},
+      {Value::null(), false, false},
+      {Value(), "", false},
+      {"MAX", 5, false},
+      {"MAX", "MAX", true},
+      {"3", 3, true},
+      {3, 3.0, true},
+      {"Lv1", "Lv1", true},
+      {"Lv1", "Lv2", false},
+      {true, "1", true},
+      {1, Value::List{1}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.a == c.b, c.equal) << c.a.toText() << " vs " << c.b.toText();

@@ -26,12 +26,11 @@ TEST(StageView, ShowsTheWholeStageKeepingItsProportions) {
     Stage::Align align;
     double scale, offsetX, offsetY;
   } cases[] = {
-      {480, 800, Stage::Align::Top, 1, 0, 0},
-      {240, 400, Stage::Align::Top, 0.5, 0, 0},
-      {960, 800, Stage::Align::Top, 1, 240, 0},       // wide: bars left and right
-      {480, 1600, Stage::Align::Top, 1, 0, 0},        // tall: the stage at the top
-      {480, 1600, Stage::Align::Center, 1, 0, 400},   // or in the middle
-      {1920, 2400, Stage::Align::Top, 3, 240, 0},     // HiDPI drawable
+      {480, 800, Stage::Align::Top, 1, 0, 0},       {240, 400, Stage::Align::Top, 0.5, 0, 0},
+      {960, 800, Stage::Align::Top, 1, 240, 0},      // wide: bars left and right
+      {480, 1600, Stage::Align::Top, 1, 0, 0},       // tall: the stage at the top
+      {480, 1600, Stage::Align::Center, 1, 0, 400},  // or in the middle
+      {1920, 2400, Stage::Align::Top, 3, 240, 0},    // HiDPI drawable
   };
   for (const Case& c : cases) {
     StageView v = fitStage(c.w, c.h, Stage::ScaleMode::ShowAll, c.align);

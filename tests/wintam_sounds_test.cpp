@@ -6,7 +6,8 @@ namespace yt {
 namespace {
 
 TEST(WintamSoundsTest, OwnLabelsAreRegistered) {
-  test::expectSounds({"heal_up", "healest", "jump", "chakuchi", "bound", "tsukamu", "tsukeru", "nezikomu", "kime"},
+  test::expectSounds({"heal_up", "healest", "jump", "chakuchi", "bound", "tsukamu", "tsukeru",
+                      "nezikomu", "kime"},
                      {"Lv3"});
 }
 

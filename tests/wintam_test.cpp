@@ -191,7 +191,8 @@ TEST_F(WintamGame, LeavingDuringTheDrainDoesNothingMore) {
   app::AppRoot::get()->gotoAndStop("title_gamen");
   size_t from = events.size();
   tick(100);
-  for (size_t i = from; i < events.size(); ++i) EXPECT_EQ(events[i].rfind("se vorn", 0), std::string::npos) << events[i];
+  for (size_t i = from; i < events.size(); ++i)
+    EXPECT_EQ(events[i].rfind("se vorn", 0), std::string::npos) << events[i];
 }
 
 // Every order of the six panels plays to the roll-call: no turn hangs, every

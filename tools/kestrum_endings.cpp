@@ -39,7 +39,10 @@ std::string script(const std::string& order) {
 std::string judge(const std::string& trace, int status) {
   if (status != 0) return "stuck";
   auto has = [&](const char* line) { return trace.find(line) != std::string::npos; };
-  std::string r = has("bgm panda_over") ? "panda" : has("se vorn.s_se braboo") ? "clear" : has("bgm gameover") ? "gameover" : "unknown";
+  std::string r = has("bgm panda_over")        ? "panda"
+                  : has("se vorn.s_se braboo") ? "clear"
+                  : has("bgm gameover")        ? "gameover"
+                                               : "unknown";
   if (has("waki_p23 true")) r += " panda_bought";
   if (has("text vorn.yuusha_st.lvl_txt MAX")) r += " rescue";
   if (has("se vorn.s_se bakudan")) r += " bomb_scene";
@@ -48,7 +51,8 @@ std::string judge(const std::string& trace, int status) {
 }
 
 // Plays `orders` and writes "order result" lines to `out`.
-void playAll(const std::vector<std::string>& orders, const std::filesystem::path& dir, std::ostream& out) {
+void playAll(const std::vector<std::string>& orders, const std::filesystem::path& dir,
+             std::ostream& out) {
   yt::app::configure({.seed = 1, .dataDir = dir.string(), .lang = "en"});
   yt::player::Hooks hooks;
   hooks.start = yt::app::start;
@@ -83,7 +87,8 @@ int main(int argc, char** argv) {
     std::shuffle(orders.begin(), orders.end(), rng);
     orders.resize(limit);
   }
-  const fs::path base = fs::temp_directory_path() / ("yattsu_kestrum_endings_" + std::to_string(getpid()));
+  const fs::path base = fs::temp_directory_path() /
+                        ("yattsu_kestrum_endings_" + std::to_string(getpid()));
   fs::create_directories(base);
   std::vector<pid_t> children;
   for (int j = 0; j < jobs; ++j) {

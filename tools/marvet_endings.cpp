@@ -127,8 +127,9 @@ Outcome play(const std::vector<int>& order, const std::filesystem::path& dir) {
   if (ok) until([] { return false; });
   if (MarvetContainer* g = game()) {
     out.pieces = g->paip;
-    out.state = "max_i " + std::to_string(g->max_i) + ", tsubo_sechi " + std::to_string(g->tsubo_sechi) +
-                ", tsubo_ware " + std::to_string(g->tsubo_ware) + ", ball_ok " + std::to_string(g->ball_ok) + ", levels";
+    out.state = "max_i " + std::to_string(g->max_i) + ", tsubo_sechi " +
+                std::to_string(g->tsubo_sechi) + ", tsubo_ware " + std::to_string(g->tsubo_ware) +
+                ", ball_ok " + std::to_string(g->ball_ok) + ", levels";
     for (int i = 1; i <= 10; ++i) out.state += " " + g->level(i).toText();
   }
   app::quit();
@@ -141,7 +142,8 @@ std::string orderText(const std::vector<int>& order) {
   return s;
 }
 
-void report(const char* title, const std::vector<std::pair<std::vector<int>, Outcome>>& games, int show) {
+void report(const char* title, const std::vector<std::pair<std::vector<int>, Outcome>>& games,
+            int show) {
   std::map<std::string, std::vector<const std::vector<int>*>> byEnding;
   std::map<int, int> byPieces;
   int allSix = 0;
@@ -182,7 +184,8 @@ int main(int argc, char** argv) {
     if (a == "--show") show = std::atoi(argv[i + 1]);
     if (a == "--order") only = argv[i + 1];
   }
-  const auto dir = std::filesystem::temp_directory_path() / ("yattsu_marvet_endings_" + std::to_string(getpid()));
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("yattsu_marvet_endings_" + std::to_string(getpid()));
   if (!only.empty()) {
     // One order, given as "2 9 5 ...": its ending and what it left.
     std::vector<int> order;
@@ -190,7 +193,8 @@ int main(int argc, char** argv) {
     for (std::string w; in >> w;) order.push_back(std::atoi(w.c_str() + (w[0] == 'p')));
     const Outcome o = play(order, dir);
     std::filesystem::remove_all(dir);
-    std::printf("%s: %s, %d pipe pieces, %s\n", orderText(order).c_str(), o.ending.c_str(), o.pieces, o.state.c_str());
+    std::printf("%s: %s, %d pipe pieces, %s\n", orderText(order).c_str(), o.ending.c_str(),
+                o.pieces, o.state.c_str());
     return 0;
   }
   std::mt19937 rng(seed);
@@ -223,7 +227,8 @@ int main(int argc, char** argv) {
       do {
         std::vector<int> o = opening;
         size_t r = 0;
-        for (int turn = 3; turn <= 10; ++turn) o.push_back(turn == seedTurn ? 5 : turn == 5 ? 7 : rest[r++]);
+        for (int turn = 3; turn <= 10; ++turn)
+          o.push_back(turn == seedTurn ? 5 : turn == 5 ? 7 : rest[r++]);
         canLayAll.push_back({o, play(o, dir)});
       } while (std::next_permutation(rest.begin(), rest.end()));
     }
@@ -231,7 +236,9 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(dir);
   report("Orders at random", random, show);
   report("Orders with the seed before the pipe and the pipe among the first five", pipeFirst, show);
-  report("Every order that can lay all six pipe pieces (water and digger first, the seed, the pipe in turn 5)",
-         canLayAll, show);
+  report(
+      "Every order that can lay all six pipe pieces (water and digger first, the seed, the pipe in "
+      "turn 5)",
+      canLayAll, show);
   return 0;
 }

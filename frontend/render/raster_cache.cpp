@@ -40,13 +40,15 @@ constexpr size_t kMinBudget = size_t(64) << 20;
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool sameShape(const Shape& a, const Shape& b) {
-  if (a.kind != b.kind || a.fill != b.fill || a.stroke != b.stroke || !sameBits(a.strokeWidth, b.strokeWidth) ||
-      !sameBits(a.radius, b.radius) || !sameBits(a.box.x, b.box.x) || !sameBits(a.box.y, b.box.y) ||
-      !sameBits(a.box.w, b.box.w) || !sameBits(a.box.h, b.box.h) || a.points.size() != b.points.size()) {
+  if (a.kind != b.kind || a.fill != b.fill || a.stroke != b.stroke ||
+      !sameBits(a.strokeWidth, b.strokeWidth) || !sameBits(a.radius, b.radius) ||
+      !sameBits(a.box.x, b.box.x) || !sameBits(a.box.y, b.box.y) || !sameBits(a.box.w, b.box.w) ||
+      !sameBits(a.box.h, b.box.h) || a.points.size() != b.points.size()) {
     return false;
   }
   for (size_t i = 0; i < a.points.size(); ++i) {
-    if (!sameBits(a.points[i].x, b.points[i].x) || !sameBits(a.points[i].y, b.points[i].y)) return false;
+    if (!sameBits(a.points[i].x, b.points[i].x) || !sameBits(a.points[i].y, b.points[i].y))
+      return false;
   }
   return true;
 }
@@ -135,8 +137,8 @@ struct Entry {
       if (!sameShape(shapes[i], (*l.shapes)[i])) return false;
     }
     return !isText || (text == l.text->text() && sameBits(size, l.text->size()) &&
-                       sameBits(width, l.text->width()) && color == l.text->color() && bold == l.text->bold() &&
-                       align == l.text->align());
+                       sameBits(width, l.text->width()) && color == l.text->color() &&
+                       bold == l.text->bold() && align == l.text->align());
   }
 };
 
@@ -164,7 +166,8 @@ class Cache {
     budget_ = std::max(kMinBudget, size_t(kBudgetStages * stagePixels * 4));
   }
 
-  const Raster* rasterFor(const Clip& c, const ColorTransform& ct, const cairo_matrix_t& m, bool faded) {
+  const Raster* rasterFor(const Clip& c, const ColorTransform& ct, const cairo_matrix_t& m,
+                          bool faded) {
     if (!(windowScale_ > 0) || ownDrawingCost(c) < kMinCost) return nullptr;
     const auto* text = c.isTextField() ? static_cast<const TextField*>(&c) : nullptr;
     Look look{&c.shapes(), text, &ct, stepOf(std::hypot(m.xx, m.yx), windowScale_),
@@ -259,8 +262,9 @@ class Cache {
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
       if (it->second->lastDrawn != frame_) byAge.push_back(it);
     }
-    std::sort(byAge.begin(), byAge.end(),
-              [](const auto& a, const auto& b) { return a->second->lastDrawn < b->second->lastDrawn; });
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) {
+      return a->second->lastDrawn < b->second->lastDrawn;
+    });
     for (auto it : byAge) {
       if (bytes_ + bytes <= budget_) break;
       bytes_ -= it->second->bytes;
@@ -285,7 +289,8 @@ Cache& cache() {
 
 }  // namespace
 
-const Raster* rasterFor(const Clip& c, const ColorTransform& ct, const cairo_matrix_t& toDevice, bool faded) {
+const Raster* rasterFor(const Clip& c, const ColorTransform& ct, const cairo_matrix_t& toDevice,
+                        bool faded) {
   return cache().rasterFor(c, ct, toDevice, faded);
 }
 

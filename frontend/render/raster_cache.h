@@ -22,7 +22,7 @@ struct Raster {
   // Paints the bitmap where the drawing belongs in the clip's own
   // coordinates (the pattern's matrix maps them onto the bitmap).
   cairo_pattern_t* pattern = nullptr;
-  Rect box;  // what the bitmap covers, in the clip's own coordinates
+  Rect box;                       // what the bitmap covers, in the clip's own coordinates
   double scaleX = 1, scaleY = 1;  // bitmap pixels per unit of the clip's own
 };
 
@@ -31,7 +31,8 @@ struct Raster {
 // nullptr where drawing the vectors is cheaper or the only faithful way:
 // `faded` asks for one that looks the same painted at a partial alpha as its
 // parts faded one by one.
-const Raster* rasterFor(const Clip& c, const ColorTransform& ct, const cairo_matrix_t& toDevice, bool faded);
+const Raster* rasterFor(const Clip& c, const ColorTransform& ct, const cairo_matrix_t& toDevice,
+                        bool faded);
 
 // Starts a frame drawn at `windowScale` device pixels per stage unit. A new
 // scale lets every bitmap go: they were made for the old one.

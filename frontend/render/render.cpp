@@ -26,7 +26,8 @@ bool inAreas(const Rect& b) {
   if (!g_areas) return true;
   constexpr double kPad = 2;  // antialiasing and round joins
   for (const Rect& a : *g_areas) {
-    if (b.x - kPad < a.x + a.w && a.x < b.x + b.w + kPad && b.y - kPad < a.y + a.h && a.y < b.y + b.h + kPad) {
+    if (b.x - kPad < a.x + a.w && a.x < b.x + b.w + kPad && b.y - kPad < a.y + a.h &&
+        a.y < b.y + b.h + kPad) {
       return true;
     }
   }
@@ -46,8 +47,8 @@ cairo_matrix_t cairoMatrix(const Matrix& m) {
 
 // Paints the clip's own drawing from its cached bitmap; false where it must
 // be drawn as vectors.
-bool paintCached(cairo_t* cr, const Clip& c, const ColorTransform& ct, double alpha, const Matrix& toDevice,
-                 const Matrix& toStage) {
+bool paintCached(cairo_t* cr, const Clip& c, const ColorTransform& ct, double alpha,
+                 const Matrix& toDevice, const Matrix& toStage) {
   cairo_matrix_t m = cairoMatrix(toDevice);
   const Raster* r = rasterFor(c, ct, m, alpha < 1);
   if (!r) return false;
@@ -89,7 +90,8 @@ void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransfo
   double det = toDevice.a * toDevice.d - toDevice.b * toDevice.c;
   if (!std::isfinite(det) || det == 0) return;
 
-  const ColorTransform ct = c.colorTransform().identity() ? parentCt : parentCt * c.colorTransform();
+  const ColorTransform ct = c.colorTransform().identity() ? parentCt
+                                                          : parentCt * c.colorTransform();
   const TextField* text = c.isTextField() ? static_cast<const TextField*>(&c) : nullptr;
   if (!c.shapes().empty() || text) {
     bool wanted = true;
@@ -126,13 +128,16 @@ void drawTree(cairo_t* cr, const Clip& root, Look look) {
   }
   cairo_matrix_t base;
   cairo_get_matrix(cr, &base);
-  drawClip(cr, root, 1.0, ColorTransform{}, Matrix{}, Matrix{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0});
+  drawClip(cr, root, 1.0, ColorTransform{}, Matrix{},
+           Matrix{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0});
   g_look = Look::Exact;
   cairo_restore(cr);
   endFrame();
 }
 
-void drawStage(cairo_t* cr, Look look) { drawStageAreas(cr, {Rect{0, 0, kStageWidth, kStageHeight}}, look); }
+void drawStage(cairo_t* cr, Look look) {
+  drawStageAreas(cr, {Rect{0, 0, kStageWidth, kStageHeight}}, look);
+}
 
 void drawStageAreas(cairo_t* cr, const std::vector<Rect>& areas, Look look) {
   if (areas.empty()) return;
@@ -154,8 +159,8 @@ bool snapshotPng(const std::string& file, std::string& why) {
     why = "there is nothing on the stage to draw";
     return false;
   }
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kStageWidth), int(kStageHeight));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kStageWidth),
+                                                        int(kStageHeight));
   cairo_t* cr = cairo_create(surface);
   drawStage(cr, Look::Exact);
   cairo_destroy(cr);

@@ -45,9 +45,12 @@ std::vector<Shape> angryEyes(double cx, double cy, double gap, double r) {
 
 Shape mouth(double cx, double cy, double w, double smile) {
   double d = smile * w * 0.35;
-  return Shape::line(
-      {{cx - w / 2, cy}, {cx - w / 4, cy + d * 0.8}, {cx, cy + d}, {cx + w / 4, cy + d * 0.8}, {cx + w / 2, cy}}, kInk,
-      2);
+  return Shape::line({{cx - w / 2, cy},
+                      {cx - w / 4, cy + d * 0.8},
+                      {cx, cy + d},
+                      {cx + w / 4, cy + d * 0.8},
+                      {cx + w / 2, cy}},
+                     kInk, 2);
 }
 
 Shape star(double cx, double cy, double outer, double inner, int points, Color fill, double turn) {

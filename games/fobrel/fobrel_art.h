@@ -70,7 +70,8 @@ std::vector<Shape> angryEyes(double cx, double cy, double gap, double r);
 // A mouth: smile from -1 (frown) to 1 (grin).
 Shape mouth(double cx, double cy, double w, double smile);
 // A star with n points, outlined in ink.
-Shape star(double cx, double cy, double outer, double inner, int points, Color fill, double turn = 0);
+Shape star(double cx, double cy, double outer, double inner, int points, Color fill,
+           double turn = 0);
 Shape heart(double cx, double cy, double s, Color fill);
 
 // A short caption under an item: a text field added while `parent` is built

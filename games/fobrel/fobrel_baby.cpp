@@ -130,7 +130,8 @@ class FobrelBabyGroup : public Clip {
           .at(92, &FobrelBabyGroup::onPoses)
           .at(103, &FobrelBabyGroup::onAngry);
       for (int i = 0; i < 4; ++i) {
-        t.child("FOBREL_BABY", "p" + std::to_string(i + 1), kBorn, kFrames, Transform::at(kBabyX[i], 0));
+        t.child("FOBREL_BABY", "p" + std::to_string(i + 1), kBorn, kFrames,
+                Transform::at(kBabyX[i], 0));
       }
       return t;
     }();
@@ -138,9 +139,7 @@ class FobrelBabyGroup : public Clip {
   }
 
  protected:
-  void onFirstFrame() {
-    registerOrStop(*this);
-  }
+  void onFirstFrame() { registerOrStop(*this); }
 
   template <int N>
   void onFaceTurns() {
@@ -220,7 +219,8 @@ class FobrelBabyGroup : public Clip {
     if (look == look_) return;
     look_ = look;
     if (look == 1) {
-      std::vector<Shape> s{body(0, -8, 30, 26, kBaby), Shape::ellipse({-18, 0, 36, 14}, mix(kBaby, kWhite, 0.5))};
+      std::vector<Shape> s{body(0, -8, 30, 26, kBaby),
+                           Shape::ellipse({-18, 0, 36, 14}, mix(kBaby, kWhite, 0.5))};
       add(s, eyes(0, -14, 18, 6));
       s.push_back(mouth(0, 0, 14, 0.9));
       s.push_back(star(0, -44, 9, 4, 5, kGold));

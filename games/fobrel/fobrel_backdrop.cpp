@@ -21,8 +21,10 @@ class Backdrop : public Clip {
   }
   static const Timeline& timeline() {
     static const Timeline t = Timeline()
-                                  .child("FOBREL_LOOP_CLIP_46", "cloud", 1, 1, Transform::at(130, 60))
-                                  .child("FOBREL_STILL_CLIP_13", "sign", 1, 1, Transform::at(450, 476));
+                                  .child("FOBREL_LOOP_CLIP_46", "cloud", 1, 1,
+                                         Transform::at(130, 60))
+                                  .child("FOBREL_STILL_CLIP_13", "sign", 1, 1,
+                                         Transform::at(450, 476));
     return t;
   }
 };

@@ -91,7 +91,8 @@ class LetterText : public Clip {
  public:
   LetterText() : Clip(timeline()) {
     setMouseEnabled(false);
-    addTextField(*this, "c", -14, -16, 28, {.size = 26, .bold = true, .align = TextField::Align::Center});
+    addTextField(*this, "c", -14, -16, 28,
+                 {.size = 26, .bold = true, .align = TextField::Align::Center});
   }
 
   static const Timeline& timeline() {
@@ -132,8 +133,8 @@ class LetterSlot : public Clip {
  public:
   LetterSlot() : Clip(timeline()) { setMouseEnabled(false); }
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().child(WithShadow ? "FOBREL_HOPPING_LETTER" : "FOBREL_HOPPING_LETTER_PLAIN", "p", 1, 1);
+    static const Timeline t = Timeline().child(
+        WithShadow ? "FOBREL_HOPPING_LETTER" : "FOBREL_HOPPING_LETTER_PLAIN", "p", 1, 1);
     return t;
   }
 };
@@ -147,7 +148,8 @@ class CongBanner : public Clip {
   CongBanner() : Clip(timeline()) {
     setMouseEnabled(false);
     set("cong_text", cong_text);
-    setShapes({Shape::roundRect({-226, -26, 452, 58}, 14, art::withAlpha(art::kNightSky, 0.7), art::kGold, 3)});
+    setShapes({Shape::roundRect({-226, -26, 452, 58}, 14, art::withAlpha(art::kNightSky, 0.7),
+                                art::kGold, 3)});
   }
 
   static const Timeline& timeline() {
@@ -157,11 +159,12 @@ class CongBanner : public Clip {
       for (int f = 33; f <= 89; f += 4) t.at(f, &CongBanner::onSettle);
       for (int f = 102; f <= 132; f += 2) t.at(f, &CongBanner::onWave);
       for (int i = 12; i < kLetters; ++i) {
-        t.child("FOBREL_LETTER_SLOT_PLAIN", "k" + std::to_string(i), 1, 133, Transform::at(letterX(i) + 2, 3));
+        t.child("FOBREL_LETTER_SLOT_PLAIN", "k" + std::to_string(i), 1, 133,
+                Transform::at(letterX(i) + 2, 3));
       }
       for (int i = 0; i < kLetters; ++i) {
-        t.child(i < 12 ? "FOBREL_LETTER_SLOT" : "FOBREL_LETTER_SLOT_PLAIN", "c" + std::to_string(i), 1, 133,
-                Transform::at(letterX(i), 0));
+        t.child(i < 12 ? "FOBREL_LETTER_SLOT" : "FOBREL_LETTER_SLOT_PLAIN", "c" + std::to_string(i),
+                1, 133, Transform::at(letterX(i), 0));
       }
       return t;
     }();

@@ -70,7 +70,8 @@ void BlinkTimer::showLook(Look look) {
       setShapes(art::angryEyes(0, 0, 15, 5.5));
       break;
     case kFierceClosed:
-      setShapes({Shape::line({{-13, -3}, {-3, 1}}, art::kInk, 2.5), Shape::line({{3, 1}, {13, -3}}, art::kInk, 2.5)});
+      setShapes({Shape::line({{-13, -3}, {-3, 1}}, art::kInk, 2.5),
+                 Shape::line({{3, 1}, {13, -3}}, art::kInk, 2.5)});
       break;
   }
 }
@@ -104,7 +105,9 @@ class BlinkTimer1 : public BlinkTimer {
     startListening();
     stop();
   }
-  void frameChanged() override { showLook(currentFrame() >= 3 && currentFrame() <= 5 ? kClosed : kOpen); }
+  void frameChanged() override {
+    showLook(currentFrame() >= 3 && currentFrame() <= 5 ? kClosed : kOpen);
+  }
 };
 
 // Timer 3 (item 6's eyes): asleep until item 6's art plays it open (frames
@@ -173,7 +176,10 @@ BlinkTimer2::BlinkTimer2()
                                       .code(9, [](Clip& c) { c.gotoAndStop("stay"); })
                                       .code(10, [](Clip& c) { c.play(); })
                                       .code(11, [](Clip& c) { c.play(); })
-                                      .code(20, [](Clip& c) { static_cast<BlinkTimer2&>(c).gotoLabel = "mabataki2"; })
+                                      .code(20,
+                                            [](Clip& c) {
+                                              static_cast<BlinkTimer2&>(c).gotoLabel = "mabataki2";
+                                            })
                                       .at(21, &BlinkTimer2::onBe)
                                       .code(24, [](Clip& c) { c.gotoAndStop("be"); });
         return t;

@@ -19,7 +19,8 @@ class DrillPose : public Clip {
                                   .label("be", 2)
                                   .stop(46)
                                   .child("FOBREL_DRILL_BIT", "p", 1, 46, Transform::at(0, -24))
-                                  .child("FOBREL_PAIR_SHADOW", "shadow", 1, 46, Transform::at(0, 0).scaled(0.15))
+                                  .child("FOBREL_PAIR_SHADOW", "shadow", 1, 46,
+                                         Transform::at(0, 0).scaled(0.15))
                                   .at(1, &DrillPose::onFirstFrame)
                                   .code(17, [](Clip& c) { c.gotoAndPlay("be"); });
     return t;

@@ -52,7 +52,8 @@ class FobrelEnchu : public Clip {
   FobrelEnchu() : Clip(timeline()) {
     setMouseEnabled(false);
     using namespace art;
-    setShapes({Shape::ellipse({-14, -6, 28, 10}, kShadow), Shape::rect({-11, -70, 22, 70}, kStone, kInk, 2),
+    setShapes({Shape::ellipse({-14, -6, 28, 10}, kShadow),
+               Shape::rect({-11, -70, 22, 70}, kStone, kInk, 2),
                Shape::ellipse({-11, -75, 22, 10}, mix(kStone, kWhite, 0.4), kInk, 2),
                Shape::ellipse({-11, -5, 22, 10}, kStone, kInk, 2)});
   }
@@ -67,7 +68,8 @@ class FobrelEnchu : public Clip {
                                   .label("re1", kRe1)
                                   .label("re2", kRe2)
                                   .label("re_hamaru", kReHamaru)
-                                  .stops({kHamaruEnd, kGo1End, kGo2End, kRe1End, kRe2End, kReHamaruEnd})
+                                  .stops({kHamaruEnd, kGo1End, kGo2End, kRe1End, kRe2End,
+                                          kReHamaruEnd})
                                   .at(1, &FobrelEnchu::onFirstFrame)
                                   .at(kHamaruEnd, &FobrelEnchu::onFall)
                                   .at(kGo1End, &FobrelEnchu::onSectionEnd)
@@ -79,9 +81,7 @@ class FobrelEnchu : public Clip {
   }
 
  protected:
-  void onFirstFrame() {
-    registerOrStop(*this);
-  }
+  void onFirstFrame() { registerOrStop(*this); }
 
   void onSectionEnd() {
     if (!gameOrStop(*this)) return;

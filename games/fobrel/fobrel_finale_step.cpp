@@ -40,7 +40,8 @@ class FinaleStep : public Clip {
 
   void onFlourish() {
     if (!gameOrStop(*this)) return;
-    if (Clip* scissors = parent() ? parent()->child("hasami") : nullptr) scissors->gotoAndPlay("cong");
+    if (Clip* scissors = parent() ? parent()->child("hasami") : nullptr)
+      scissors->gotoAndPlay("cong");
   }
 
   void onRollCall() {
@@ -58,10 +59,12 @@ class WingHalf : public Clip {
     setScale(0.3);
   }
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().frames(30).stop(1).label("big", 2).at(1, &WingHalf::onFirstFrame).code(30, [](Clip& c) {
-          c.gotoAndPlay(10);
-        });  // keeps flapping
+    static const Timeline t = Timeline()
+                                  .frames(30)
+                                  .stop(1)
+                                  .label("big", 2)
+                                  .at(1, &WingHalf::onFirstFrame)
+                                  .code(30, [](Clip& c) { c.gotoAndPlay(10); });  // keeps flapping
     return t;
   }
 
@@ -69,8 +72,9 @@ class WingHalf : public Clip {
   // Drawn once it knows its side: `w1` is the left half.
   void onFirstFrame() {
     const double side = name() == "w1" ? -1 : 1;
-    setShapes({Shape::polygon({{0, 0}, {side * 60, -40}, {side * 70, -6}, {side * 56, 18}, {side * 20, 14}},
-                              art::kWhite, art::kInk, 2),
+    setShapes({Shape::polygon(
+                   {{0, 0}, {side * 60, -40}, {side * 70, -6}, {side * 56, 18}, {side * 20, 14}},
+                   art::kWhite, art::kInk, 2),
                Shape::line({{side * 12, 4}, {side * 54, -20}}, art::kSteel, 2)});
   }
 

@@ -50,8 +50,15 @@ class HeadEye : public Clip {
     frameChanged();
   }
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().frames(10).stop(1).label("tsurime", 2).stop(2).label("be", 3).stop(3).label("angry", 4).stop(10);
+    static const Timeline t = Timeline()
+                                  .frames(10)
+                                  .stop(1)
+                                  .label("tsurime", 2)
+                                  .stop(2)
+                                  .label("be", 3)
+                                  .stop(3)
+                                  .label("angry", 4)
+                                  .stop(10);
     return t;
   }
 
@@ -116,9 +123,7 @@ class WingedHead : public Clip {
  protected:
   Clip* pair() const { return parent(); }
 
-  void onFirstFrame() {
-    registerOrStop(*this);
-  }
+  void onFirstFrame() { registerOrStop(*this); }
 
   void onAngry() {
     if (!gameOrStop(*this)) return;
@@ -183,9 +188,7 @@ class PairHead : public Clip {
   }
 
  protected:
-  void onFirstFrame() {
-    registerOrStop(*this);
-  }
+  void onFirstFrame() { registerOrStop(*this); }
 
   void onAngry() {
     if (!gameOrStop(*this)) return;

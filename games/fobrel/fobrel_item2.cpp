@@ -35,14 +35,15 @@ class Item2Nest : public Clip {
     caption(*this, "Twins", 0, 50);
   }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .child("FOBREL_LOOP_CLIP_20", "grass", 1, 1, Transform::at(-100, 10))
-                                  .child("FOBREL_LOOP_CLIP_16P", "flag", 1, 1, Transform::at(96, -4))
-                                  .child("FOBREL_LOOP_CLIP_29", "butterfly", 1, 1, Transform::at(-70, -70))
-                                  .child("FOBREL_LEAF_TRIO", "leaves", 1, 1, Transform::at(70, 18))
-                                  .child("FOBREL_LEAF_PAIR", "leaves2", 1, 1, Transform::at(-60, 22))
-                                  .child("FOBREL_DRILL_POSE", "sign", 1, 1, Transform::at(118, 20))
-                                  .child("FOBREL_M2_RESET_CLIP", "stone", 1, 1, Transform::at(-118, 24));
+    static const Timeline
+        t = Timeline()
+                .child("FOBREL_LOOP_CLIP_20", "grass", 1, 1, Transform::at(-100, 10))
+                .child("FOBREL_LOOP_CLIP_16P", "flag", 1, 1, Transform::at(96, -4))
+                .child("FOBREL_LOOP_CLIP_29", "butterfly", 1, 1, Transform::at(-70, -70))
+                .child("FOBREL_LEAF_TRIO", "leaves", 1, 1, Transform::at(70, 18))
+                .child("FOBREL_LEAF_PAIR", "leaves2", 1, 1, Transform::at(-60, 22))
+                .child("FOBREL_DRILL_POSE", "sign", 1, 1, Transform::at(118, 20))
+                .child("FOBREL_M2_RESET_CLIP", "stone", 1, 1, Transform::at(-118, 24));
     return t;
   }
 };

@@ -247,7 +247,8 @@ void FobrelItem2Pair::frameChanged() {
   if (look == kHearts) {
     double h = progress(f, kKaeru, kKaeru + 20);
     double rise = (f - kKaeru) % 26;
-    setShapes({art::heart(-20, -70 - rise, 8 * h, art::kHeart), art::heart(22, -84 - rise * 0.7, 6 * h, art::kHeart)});
+    setShapes({art::heart(-20, -70 - rise, 8 * h, art::kHeart),
+               art::heart(22, -84 - rise * 0.7, 6 * h, art::kHeart)});
     look_ = look;
     return;
   }
@@ -296,7 +297,8 @@ class Pokapoka : public Clip {
     for (int i = 0; i < 6; ++i) {
       double a = i * M_PI / 3 + k * 2;
       double r = 44 - 20 * k;
-      s.push_back(Shape::circle(r * std::cos(a), -22 + r * 0.6 * std::sin(a), 16 - 4 * k, art::kSmoke, art::kInk, 1.5));
+      s.push_back(Shape::circle(r * std::cos(a), -22 + r * 0.6 * std::sin(a), 16 - 4 * k,
+                                art::kSmoke, art::kInk, 1.5));
     }
     s.push_back(art::star(0, -22, 12, 5, 5, art::kGold, k));
     setShapes(std::move(s));

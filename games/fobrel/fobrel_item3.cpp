@@ -36,7 +36,8 @@ class FobrelItem3 : public frame::SceneItem {
                                   .label("on", kOn)
                                   .label("gattai", kGattai)
                                   .child("FOBREL_ITEM3_LOOP", "p", 1, kFrames)
-                                  .child("FOBREL_LOOP_CLIP_16", "antenna", 1, kFrames, Transform::at(0, -26))
+                                  .child("FOBREL_LOOP_CLIP_16", "antenna", 1, kFrames,
+                                         Transform::at(0, -26))
                                   .child("FOBREL_STILL_CLIP_10", "sparkle", kOn, 105)
                                   // Its level rises in its stages 2, 3 and 4.
                                   .child("LEVELUP", "m3", 60, 60, Transform::at(0, -40))
@@ -75,7 +76,8 @@ class FobrelItem3 : public frame::SceneItem {
     lvl3_frame = kLoopLv3;
     lvl4_frame = kLoopLv4;
     if (Clip* loop = child("p")) {
-      loop->gotoAndPlay(level4Frame(loop->currentFrame(), static_cast<int>(lvl3_frame), static_cast<int>(lvl4_frame)));
+      loop->gotoAndPlay(level4Frame(loop->currentFrame(), static_cast<int>(lvl3_frame),
+                                    static_cast<int>(lvl4_frame)));
     }
     shadowStep();
   }

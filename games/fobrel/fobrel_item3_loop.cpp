@@ -55,16 +55,16 @@ class Item3Loop : public Clip {
   }
 
  protected:
-  void onFirstFrame() {
-    registerOrStop(*this);
-  }
+  void onFirstFrame() { registerOrStop(*this); }
 
   // The jet bobs with its loop (faster and with a bigger flame at each
   // level); the shadow on the ground shrinks as the jet rises.
   void frameChanged() override {
     const int f = currentFrame();
     int level = f < kLoopLv3 ? 1 : f < kLoopLv4 ? 3 : 4;
-    double phase = level == 1 ? (f - 1) / 69.0 : level == 3 ? (f - kLoopLv3) / 69.0 : (f - kLoopLv4) / 60.0;
+    double phase = level == 1   ? (f - 1) / 69.0
+                   : level == 3 ? (f - kLoopLv3) / 69.0
+                                : (f - kLoopLv4) / 60.0;
     double wave = std::sin(phase * 2 * M_PI * (level == 1 ? 1 : 2));
     if (Shadow) {
       setScale(1.0 - 0.25 * wave);

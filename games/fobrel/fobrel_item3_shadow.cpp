@@ -58,7 +58,8 @@ class FobrelItem3Shadow : public Clip {
     lvl3_frame = kLoopLv3;
     lvl4_frame = kLoopLv4;
     if (Clip* loop = child("p")) {
-      loop->gotoAndPlay(level4Frame(loop->currentFrame(), static_cast<int>(lvl3_frame), static_cast<int>(lvl4_frame)));
+      loop->gotoAndPlay(level4Frame(loop->currentFrame(), static_cast<int>(lvl3_frame),
+                                    static_cast<int>(lvl4_frame)));
     }
   }
 

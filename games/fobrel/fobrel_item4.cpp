@@ -24,33 +24,34 @@ class FobrelItem4 : public frame::SceneItem {
   }
 
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(kFrames)
-                                  .label("stay", kStay)
-                                  .stop(kStay)
-                                  .label("on", kOn)
-                                  .label("non", kNon)
-                                  .stops({41, 50, 87, 89})
-                                  .child("FOBREL_ITEM4_BODY", "p", 1, kFrames)
-                                  .child("FOBREL_STILL_CLIP_1", "bow", 1, kFrames, Transform::at(26, -44))
-                                  // Its level rises in its two plain stages (2 and 3); the birth and the
-                                  // merge (or the burst) raise it through its body and the baby group.
-                                  .child("LEVELUP", "m4", 32, 32, Transform::at(0, -60))
-                                  .child("LEVELUP", "m4", 76, 76, Transform::at(0, -70))
-                                  .at(1, &FobrelItem4::onItemStart)
-                                  .at(24, &FobrelItem4::handOnAndStop)
-                                  .at(39, &FobrelItem4::handOnAndStop)
-                                  .at(40, &FobrelItem4::onTurnRound)
-                                  .at(41, &FobrelItem4::onLetBodyStep)
-                                  .at(62, &FobrelItem4::onTurnAgain)
-                                  .at(66, &FobrelItem4::onEyesWiden)
-                                  .at(67, &FobrelItem4::onEyesWiden)
-                                  .at(68, &FobrelItem4::onBig)
-                                  .at(85, &FobrelItem4::handOnAndStop)
-                                  .at(87, &FobrelItem4::onBirthTest)
-                                  .at(89, &FobrelItem4::onMergeTest)
-                                  .at(91, &FobrelItem4::handOnAndRest)
-                                  .at(kFrames, &FobrelItem4::handOnAndRest);
+    static const Timeline
+        t = Timeline()
+                .frames(kFrames)
+                .label("stay", kStay)
+                .stop(kStay)
+                .label("on", kOn)
+                .label("non", kNon)
+                .stops({41, 50, 87, 89})
+                .child("FOBREL_ITEM4_BODY", "p", 1, kFrames)
+                .child("FOBREL_STILL_CLIP_1", "bow", 1, kFrames, Transform::at(26, -44))
+                // Its level rises in its two plain stages (2 and 3); the birth and the
+                // merge (or the burst) raise it through its body and the baby group.
+                .child("LEVELUP", "m4", 32, 32, Transform::at(0, -60))
+                .child("LEVELUP", "m4", 76, 76, Transform::at(0, -70))
+                .at(1, &FobrelItem4::onItemStart)
+                .at(24, &FobrelItem4::handOnAndStop)
+                .at(39, &FobrelItem4::handOnAndStop)
+                .at(40, &FobrelItem4::onTurnRound)
+                .at(41, &FobrelItem4::onLetBodyStep)
+                .at(62, &FobrelItem4::onTurnAgain)
+                .at(66, &FobrelItem4::onEyesWiden)
+                .at(67, &FobrelItem4::onEyesWiden)
+                .at(68, &FobrelItem4::onBig)
+                .at(85, &FobrelItem4::handOnAndStop)
+                .at(87, &FobrelItem4::onBirthTest)
+                .at(89, &FobrelItem4::onMergeTest)
+                .at(91, &FobrelItem4::handOnAndRest)
+                .at(kFrames, &FobrelItem4::handOnAndRest);
     return t;
   }
 

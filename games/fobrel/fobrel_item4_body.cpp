@@ -88,7 +88,8 @@ void FobrelItem4Body::frameChanged() {
   } else if (f == kBig) {
     setScale(1.22);
   } else {
-    setScale(1.22 - 0.22 * progress(f, kBorn, 30) + (f < 31 ? 0.08 * std::sin((f - kBorn) * 1.5) : 0));
+    setScale(1.22 - 0.22 * progress(f, kBorn, 30) +
+             (f < 31 ? 0.08 * std::sin((f - kBorn) * 1.5) : 0));
   }
   const bool egg = f >= kEggFrom && f < kEggTo;
   int look = egg ? f : 0;
@@ -105,7 +106,8 @@ void FobrelItem4Body::frameChanged() {
     Point from{0, 0};
     Point to{kItem2At.x - kItem4At.x, kItem2At.y + 34 - kItem4At.y};
     FobrelContainer* g = fobrelGame(*this);
-    if (Clip* babies = g ? g->sceneClip("p2.p.baby") : nullptr) to = stageToLocal(babies->localToStage({0, 0}));
+    if (Clip* babies = g ? g->sceneClip("p2.p.baby") : nullptr)
+      to = stageToLocal(babies->localToStage({0, 0}));
     double k = progress(f, kEggFrom, kEggTo - 1);
     Point at = lerp(from, to, k);
     at.y -= std::sin(k * M_PI) * 120;

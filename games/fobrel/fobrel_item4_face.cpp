@@ -30,9 +30,7 @@ class FobrelItem4Face : public Clip {
   }
 
  protected:
-  void onFirstFrame() {
-    registerOrStop(*this);
-  }
+  void onFirstFrame() { registerOrStop(*this); }
   // The face turns to look at the twins' nest, then back.
   void frameChanged() override {
     const int f = currentFrame();
@@ -48,7 +46,8 @@ class FobrelItem4Eye : public Clip {
     frameChanged();
   }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(8).stop(1).label("big_stay", 2).stop(2).label("big", 3).stop(8);
+    static const Timeline
+        t = Timeline().frames(8).stop(1).label("big_stay", 2).stop(2).label("big", 3).stop(8);
     return t;
   }
 
@@ -114,7 +113,9 @@ class FobrelItem4Jaw : public Clip {
   }
 
  protected:
-  void frameChanged() override { setY(currentFrame() >= 2 ? 14 + 2.0 * std::min(currentFrame() - 1, 4) : 14); }
+  void frameChanged() override {
+    setY(currentFrame() >= 2 ? 14 + 2.0 * std::min(currentFrame() - 1, 4) : 14);
+  }
 };
 
 RegisterClip<FobrelItem4Face> regFace("FOBREL_ITEM4_FACE");

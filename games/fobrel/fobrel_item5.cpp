@@ -21,32 +21,33 @@ class FobrelItem5 : public frame::SceneItem {
   FobrelItem5() : SceneItem(timeline()) {}
 
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline()
-            .frames(kFrames)
-            .label("stay", kStay)
-            .stop(kStay)
-            .label("on", kOn)
-            .label("non", kNon)
-            .stop(kNon)
-            .label("re", kRe)
-            // The enchu exists on every frame: item 6 plays it also while item 5
-            // has not been placed.
-            .child("FOBREL_ENCHU", "enchu", 1, kFrames, Transform::at(art::kEnchuAt.x, art::kEnchuAt.y))
-            .child("FOBREL_ITEM5_INNER_LOOP", "p", 1, kFrames)
-            .child("FOBREL_BLINK_TIMER1", "eye", 1, kFrames, Transform::at(0, -8).scaled(1.3))
-            .child("FOBREL_ITEM5_CAPTION", "caption", 1, kFrames)
-            // Its level rises in its stage 2.
-            .child("LEVELUP", "m5", 32, 32, Transform::at(0, -50))
-            .at(1, &FobrelItem5::onItemStart)
-            .at(22, &FobrelItem5::handOnAndStop)
-            .at(24, &FobrelItem5::onFallTest)
-            .at(25, &FobrelItem5::onInnerPlay)
-            .at(39, &FobrelItem5::handOnAndStop)
-            .at(41, &FobrelItem5::onRemovalTest)
-            .at(54, &FobrelItem5::onInnerPlay)
-            .at(61, &FobrelItem5::handOnAndStop)
-            .at(kFrames, &FobrelItem5::handOnAndRest);
+    static const Timeline t = Timeline()
+                                  .frames(kFrames)
+                                  .label("stay", kStay)
+                                  .stop(kStay)
+                                  .label("on", kOn)
+                                  .label("non", kNon)
+                                  .stop(kNon)
+                                  .label("re", kRe)
+                                  // The enchu exists on every frame: item 6 plays it also while
+                                  // item 5 has not been placed.
+                                  .child("FOBREL_ENCHU", "enchu", 1, kFrames,
+                                         Transform::at(art::kEnchuAt.x, art::kEnchuAt.y))
+                                  .child("FOBREL_ITEM5_INNER_LOOP", "p", 1, kFrames)
+                                  .child("FOBREL_BLINK_TIMER1", "eye", 1, kFrames,
+                                         Transform::at(0, -8).scaled(1.3))
+                                  .child("FOBREL_ITEM5_CAPTION", "caption", 1, kFrames)
+                                  // Its level rises in its stage 2.
+                                  .child("LEVELUP", "m5", 32, 32, Transform::at(0, -50))
+                                  .at(1, &FobrelItem5::onItemStart)
+                                  .at(22, &FobrelItem5::handOnAndStop)
+                                  .at(24, &FobrelItem5::onFallTest)
+                                  .at(25, &FobrelItem5::onInnerPlay)
+                                  .at(39, &FobrelItem5::handOnAndStop)
+                                  .at(41, &FobrelItem5::onRemovalTest)
+                                  .at(54, &FobrelItem5::onInnerPlay)
+                                  .at(61, &FobrelItem5::handOnAndStop)
+                                  .at(kFrames, &FobrelItem5::handOnAndRest);
     return t;
   }
 

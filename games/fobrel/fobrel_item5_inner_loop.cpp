@@ -22,9 +22,11 @@ class Item5InnerLoop : public Clip {
   static const Timeline& timeline() {
     static const Timeline t = [] {
       Timeline t;
-      t.frames(Last).stop(1).label("be", 2).at(1, &Item5InnerLoop::onFirstFrame).code(Last, [](Clip& c) {
-        c.gotoAndPlay("be");
-      });
+      t.frames(Last)
+          .stop(1)
+          .label("be", 2)
+          .at(1, &Item5InnerLoop::onFirstFrame)
+          .code(Last, [](Clip& c) { c.gotoAndPlay("be"); });
       if (Last == 34) t.child("FOBREL_ITEM5_INNER_LOOP2", "p", 1, Last);
       return t;
     }();
@@ -52,16 +54,20 @@ class Item5InnerLoop : public Clip {
   void draw() {
     using namespace art;
     if (Last == 34) {
-      setShapes({Shape::line({{-10, -28}, {-16, -44}}, kInk, 2), Shape::circle(-16, -45, 4, kFlame, kInk, 1.5),
-                 Shape::line({{10, -28}, {16, -44}}, kInk, 2), Shape::circle(16, -45, 4, kFlame, kInk, 1.5),
-                 body(0, 0, 32, 28, kSnipper), Shape::ellipse({-18, 6, 36, 16}, mix(kSnipper, kWhite, 0.5)),
+      setShapes({Shape::line({{-10, -28}, {-16, -44}}, kInk, 2),
+                 Shape::circle(-16, -45, 4, kFlame, kInk, 1.5),
+                 Shape::line({{10, -28}, {16, -44}}, kInk, 2),
+                 Shape::circle(16, -45, 4, kFlame, kInk, 1.5), body(0, 0, 32, 28, kSnipper),
+                 Shape::ellipse({-18, 6, 36, 16}, mix(kSnipper, kWhite, 0.5)),
                  mouth(0, 10, 12, 0.5)});
     } else {
       std::vector<Shape> s;
       for (double side : {-1.0, 1.0}) {
         double x = side * 38;
-        s.push_back(Shape::polygon({{x, 0}, {x + side * 16, -14}, {x + side * 20, -4}}, rgb(0xe06a2a), kInk, 2));
-        s.push_back(Shape::polygon({{x, 2}, {x + side * 20, 2}, {x + side * 16, 12}}, rgb(0xe06a2a), kInk, 2));
+        s.push_back(Shape::polygon({{x, 0}, {x + side * 16, -14}, {x + side * 20, -4}},
+                                   rgb(0xe06a2a), kInk, 2));
+        s.push_back(Shape::polygon({{x, 2}, {x + side * 20, 2}, {x + side * 16, 12}}, rgb(0xe06a2a),
+                                   kInk, 2));
       }
       setShapes(std::move(s));
     }

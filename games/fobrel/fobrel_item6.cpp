@@ -47,9 +47,10 @@ class FobrelItem6 : public frame::SceneItem {
                                   .label("non", kNon)
                                   .stop(kNon)
                                   .stops({72, 73})
-                                  .child("FOBREL_BLINK_TIMER3", "eye", 1, kFrames, Transform::at(0, -6))
-                                  // Its level rises at its entry; the creatures' "lv2" and "lv3" take it
-                                  // to its cap.
+                                  .child("FOBREL_BLINK_TIMER3", "eye", 1, kFrames,
+                                         Transform::at(0, -6))
+                                  // Its level rises at its entry; the creatures' "lv2" and "lv3"
+                                  // take it to its cap.
                                   .child("LEVELUP", "m6", 12, 12, Transform::at(0, -40))
                                   .at(1, &FobrelItem6::onItemStart)
                                   .at(6, &FobrelItem6::onEyesOpen)

@@ -21,7 +21,8 @@ class JetKemuri : public Clip {
   }
 
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(15).stop(15).at(1, &JetKemuri::onFirstFrame).at(15, &JetKemuri::onEnd);
+    static const Timeline t =
+        Timeline().frames(15).stop(15).at(1, &JetKemuri::onFirstFrame).at(15, &JetKemuri::onEnd);
     return t;
   }
 
@@ -41,7 +42,8 @@ class JetKemuri : public Clip {
     double k = art::progress(currentFrame(), 1, 15);
     double r = 6 + 10 * k;
     Color c = art::withAlpha(art::kSmoke, 0.9 - 0.8 * k);
-    setShapes({Shape::circle(-4 - 6 * k, 22 + 10 * k, r, c), Shape::circle(4 + 5 * k, 26 + 12 * k, r * 0.8, c)});
+    setShapes({Shape::circle(-4 - 6 * k, 22 + 10 * k, r, c),
+               Shape::circle(4 + 5 * k, 26 + 12 * k, r * 0.8, c)});
   }
 };
 
@@ -52,7 +54,8 @@ class JetEmitter : public Clip {
   JetEmitter() : Clip(timeline()) { setMouseEnabled(false); }
 
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(2).label("non", 2).stop(2).at(1, &JetEmitter::onFirstFrame);
+    static const Timeline t = Timeline().frames(2).label("non", 2).stop(2).at(
+        1, &JetEmitter::onFirstFrame);
     return t;
   }
 

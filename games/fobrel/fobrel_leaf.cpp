@@ -18,8 +18,8 @@ class Leaf : public Clip {
     setShapes({Shape::ellipse({-4, -16, 8, 16}, art::kSprout, art::kInk, 1)});
   }
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().frames(48).stop(1).label("h2", 12).label("h3", 24).code(48, [](Clip& c) { c.gotoAndPlay(2); });
+    static const Timeline t = Timeline().frames(48).stop(1).label("h2", 12).label("h3", 24).code(
+        48, [](Clip& c) { c.gotoAndPlay(2); });
     return t;
   }
 

@@ -23,7 +23,8 @@ void drawArt(Clip& c, LoopArt art, int f) {
       c.setRotation(8 * std::sin((f - 1) * 2 * M_PI / 19));
       break;
     case LoopArt::Flag:
-      if (Clip* cloth = c.child("p")) cloth->setScaleX(0.8 + 0.2 * std::sin((f - 1) * 2 * M_PI / 15));
+      if (Clip* cloth = c.child("p"))
+        cloth->setScaleX(0.8 + 0.2 * std::sin((f - 1) * 2 * M_PI / 15));
       break;
     case LoopArt::Butterfly: {
       double a = (f - 1) * 2 * M_PI / 28;
@@ -40,7 +41,8 @@ std::vector<Shape> artShapes(LoopArt art) {
   using namespace art;
   switch (art) {
     case LoopArt::Cloud:
-      return {Shape::circle(-20, 0, 16, kWhite), Shape::circle(0, -8, 20, kWhite), Shape::circle(22, 0, 15, kWhite)};
+      return {Shape::circle(-20, 0, 16, kWhite), Shape::circle(0, -8, 20, kWhite),
+              Shape::circle(22, 0, 15, kWhite)};
     case LoopArt::Grass:
       return {Shape::polygon({{-8, 0}, {-4, -22}, {0, 0}}, kDarkGrass),
               Shape::polygon({{0, 0}, {5, -26}, {8, 0}}, kDarkGrass)};
@@ -49,7 +51,8 @@ std::vector<Shape> artShapes(LoopArt art) {
     case LoopArt::Butterfly:
       return {};
     case LoopArt::Antenna:
-      return {Shape::line({{0, 0}, {0, -10}}, kInk, 2), Shape::circle(0, -12, 4, rgb(0xff4040), kInk, 1)};
+      return {Shape::line({{0, 0}, {0, -10}}, kInk, 2),
+              Shape::circle(0, -12, 4, rgb(0xff4040), kInk, 1)};
   }
   return {};
 }
@@ -65,7 +68,9 @@ class LoopClip : public Clip {
   static const Timeline& timeline() {
     static const Timeline t = [] {
       Timeline t;
-      t.frames(Frames).at(1, &LoopClip::onFirstFrame).code(Frames, [](Clip& c) { c.gotoAndPlay(1); });
+      t.frames(Frames).at(1, &LoopClip::onFirstFrame).code(Frames, [](Clip& c) {
+        c.gotoAndPlay(1);
+      });
       if (HasP) t.child(A == LoopArt::Flag ? "FOBREL_FLAG_CLOTH" : "FOBREL_FLOWER", "p", 1, Frames);
       if (A == LoopArt::Butterfly) t.child("FOBREL_BUTTERFLY", "w", 1, Frames);
       return t;

@@ -31,8 +31,10 @@ class PairCreature : public Clip {
                                   .stop(10)
                                   .label("lv3", kLv3)
                                   .stop(kFrames)
-                                  .child(N == 1 ? "FOBREL_PAIR_STAGE1" : "FOBREL_PAIR_STAGE2", "p", 1, kFrames)
-                                  .child("FOBREL_BLINK_TIMER2", "eye", 1, kFrames, Transform::at(0, -6))
+                                  .child(N == 1 ? "FOBREL_PAIR_STAGE1" : "FOBREL_PAIR_STAGE2", "p",
+                                         1, kFrames)
+                                  .child("FOBREL_BLINK_TIMER2", "eye", 1, kFrames,
+                                         Transform::at(0, -6))
                                   .at(kLv3, &PairCreature::onLv3);
     return t;
   }
@@ -54,13 +56,15 @@ class PairCreature : public Clip {
     const Color fill = N == 1 ? art::kTwinRed : art::kTwinBlue;
     std::vector<Shape> s;
     if (f >= kLv3) {  // horns of the last form
-      s.push_back(Shape::polygon({{-r * 0.7, -r * 0.5}, {-r * 0.5, -r * 1.35}, {-r * 0.15, -r * 0.8}}, art::kGold,
-                                 art::kInk, 1.5));
-      s.push_back(Shape::polygon({{r * 0.7, -r * 0.5}, {r * 0.5, -r * 1.35}, {r * 0.15, -r * 0.8}}, art::kGold,
-                                 art::kInk, 1.5));
+      s.push_back(
+          Shape::polygon({{-r * 0.7, -r * 0.5}, {-r * 0.5, -r * 1.35}, {-r * 0.15, -r * 0.8}},
+                         art::kGold, art::kInk, 1.5));
+      s.push_back(Shape::polygon({{r * 0.7, -r * 0.5}, {r * 0.5, -r * 1.35}, {r * 0.15, -r * 0.8}},
+                                 art::kGold, art::kInk, 1.5));
     }
     s.push_back(art::body(0, 0, r, r * 0.9, fill));
-    s.push_back(Shape::ellipse({-r * 0.55, r * 0.15, r * 1.1, r * 0.55}, art::mix(fill, art::kWhite, 0.35)));
+    s.push_back(Shape::ellipse({-r * 0.55, r * 0.15, r * 1.1, r * 0.55},
+                               art::mix(fill, art::kWhite, 0.35)));
     s.push_back(art::mouth(0, r * 0.35, r * 0.6, 0.7));
     setShapes(std::move(s));
     if (Clip* eye = child("eye")) {

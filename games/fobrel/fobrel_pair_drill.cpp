@@ -30,9 +30,11 @@ class PairDrill : public Clip {
                                   .label("doril", kDoril)
                                   .label("tsubure", kTsubure)
                                   .label("gattai", kGattai)
-                                  .child("FOBREL_STILL_CLIP_42", "trail", kGattai, kFrames, Transform::at(0, -60))
+                                  .child("FOBREL_STILL_CLIP_42", "trail", kGattai, kFrames,
+                                         Transform::at(0, -60))
                                   .child("FOBREL_DRILL_BIT", "p", 1, kFrames, Transform::at(0, -16))
-                                  .child("FOBREL_CONG_BANNER", "CONGm", 30, kFrames, Transform::at(0, -340));
+                                  .child("FOBREL_CONG_BANNER", "CONGm", 30, kFrames,
+                                         Transform::at(0, -340));
     return t;
   }
 

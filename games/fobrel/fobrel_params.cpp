@@ -23,7 +23,8 @@ frame::GameParams fobrelRow() {
       .startLevel = 1,
       .placedIsBool = false,
       .itemNames = {"Sprout", "Twins", "Jet", "Mama", "Snipper", "Roamer"},
-      .itemColors = {art::kSprout, art::kTwinRed, art::kJet, art::kMama, art::kSnipper, art::kRoamer},
+      .itemColors = {art::kSprout, art::kTwinRed, art::kJet, art::kMama, art::kSnipper,
+                     art::kRoamer},
       .fpsOrg = 17,
       .fpsFff = 60,
       .nowFps = 17,
@@ -74,10 +75,14 @@ frame::GameParams fobrelRow() {
                   .musicFrom = 6,
                   .music = "Lv2",
                   .passFirstLetter = false},
-      .seStage = frame::effectStage({"f_push", "p_push", "p_ok", "shutsugen", "lv_up", "braboo", "boo"}),
+      .seStage = frame::effectStage(
+          {"f_push", "p_push", "p_ok", "shutsugen", "lv_up", "braboo", "boo"}),
       // Stretches end at frames 1 ("OFF" is the silent first frame), 5, 11, 28.
       .bgmStage = {.frames = 28,
-                   .stretches = {{"OFF", 1, 1, ""}, {"Lv1", 2, 5, ""}, {"Lv2", 6, 11, ""}, {"lvl0", 12, 28, ""}}},
+                   .stretches = {{"OFF", 1, 1, ""},
+                                 {"Lv1", 2, 5, ""},
+                                 {"Lv2", 6, 11, ""},
+                                 {"lvl0", 12, 28, ""}}},
       // FOBREL keeps nothing between visits: no stores, no defaults.
       .callsShokiAll = false,
   };

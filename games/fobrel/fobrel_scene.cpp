@@ -22,22 +22,23 @@ class FobrelScene : public frame::TurnScene {
   static const Timeline& timeline() {
     using art::kItem1At, art::kItem2At, art::kItem3At, art::kItem3ShadowAt;
     using art::kItem4At, art::kItem5At, art::kItem6At;
-    static const Timeline t =
-        Timeline()
-            .frames(kFrames)
-            .label("gattai", kGattai)
-            .stop(kFrames)
-            .child("FOBREL_BACKDROP", "backdrop", 1, kFrames)
-            .child("FOBREL_ITEM3_SHADOW", "p3_kage", 1, kFrames, Transform::at(kItem3ShadowAt.x, kItem3ShadowAt.y))
-            .child("FOBREL_ITEM4", "p4", 1, kFrames, Transform::at(kItem4At.x, kItem4At.y))
-            .child("FOBREL_ITEM1", "p1", 1, kFrames, Transform::at(kItem1At.x, kItem1At.y))
-            .child("FOBREL_ITEM6", "p6", 1, kFrames, Transform::at(kItem6At.x, kItem6At.y))
-            .child("FOBREL_ITEM2", "p2", 1, kFrames, Transform::at(kItem2At.x, kItem2At.y))
-            .child("FOBREL_ITEM5", "p5", 1, kFrames, Transform::at(kItem5At.x, kItem5At.y))
-            .child("FOBREL_ITEM3", "p3", 1, kFrames, Transform::at(kItem3At.x, kItem3At.y))
-            .child(fobrelParams().classes.sequencer, "junban", 1, kFrames)
-            .at(1, &FobrelScene::onStart)
-            .at(kFrames, &FobrelScene::onGattai);
+    static const Timeline
+        t = Timeline()
+                .frames(kFrames)
+                .label("gattai", kGattai)
+                .stop(kFrames)
+                .child("FOBREL_BACKDROP", "backdrop", 1, kFrames)
+                .child("FOBREL_ITEM3_SHADOW", "p3_kage", 1, kFrames,
+                       Transform::at(kItem3ShadowAt.x, kItem3ShadowAt.y))
+                .child("FOBREL_ITEM4", "p4", 1, kFrames, Transform::at(kItem4At.x, kItem4At.y))
+                .child("FOBREL_ITEM1", "p1", 1, kFrames, Transform::at(kItem1At.x, kItem1At.y))
+                .child("FOBREL_ITEM6", "p6", 1, kFrames, Transform::at(kItem6At.x, kItem6At.y))
+                .child("FOBREL_ITEM2", "p2", 1, kFrames, Transform::at(kItem2At.x, kItem2At.y))
+                .child("FOBREL_ITEM5", "p5", 1, kFrames, Transform::at(kItem5At.x, kItem5At.y))
+                .child("FOBREL_ITEM3", "p3", 1, kFrames, Transform::at(kItem3At.x, kItem3At.y))
+                .child(fobrelParams().classes.sequencer, "junban", 1, kFrames)
+                .at(1, &FobrelScene::onStart)
+                .at(kFrames, &FobrelScene::onGattai);
     return t;
   }
 

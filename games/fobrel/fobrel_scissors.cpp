@@ -38,9 +38,7 @@ class FobrelScissors : public Clip {
   }
 
  protected:
-  void onFirstFrame() {
-    registerOrStop(*this);
-  }
+  void onFirstFrame() { registerOrStop(*this); }
 
   void onGattaiEnd() {
     if (!gameOrStop(*this)) return;
@@ -105,8 +103,9 @@ class FobrelScissors : public Clip {
       Point tip{at.x + std::cos(ang) * 34 * size, at.y + std::sin(ang) * 34 * size};
       Point back{at.x - std::cos(ang) * 12 * size, at.y - std::sin(ang) * 12 * size};
       s.push_back(Shape::line({back, tip}, kSteel, 5 * size));
-      s.push_back(Shape::circle(back.x - std::cos(ang) * 7 * size, back.y - std::sin(ang) * 7 * size, 7 * size, 0,
-                                rgb(0xd0302a), 3 * size));
+      s.push_back(Shape::circle(back.x - std::cos(ang) * 7 * size,
+                                back.y - std::sin(ang) * 7 * size, 7 * size, 0, rgb(0xd0302a),
+                                3 * size));
     }
     s.push_back(Shape::circle(at.x, at.y, 3 * size, kInk));
   }
@@ -119,8 +118,8 @@ class FobrelScissors : public Clip {
     double y = top.y - 6 + fall * 40;
     Color c = withAlpha(kSprout, 1 - fall);
     s.push_back(Shape::ellipse({top.x - 22, y + 6, 20, 10}, c, withAlpha(kInk, 1 - fall), 2));
-    s.push_back(
-        Shape::circle(top.x + fall * 16, y - 2, 13, withAlpha(rgb(0xffe08a), 1 - fall), withAlpha(kInk, 1 - fall), 2));
+    s.push_back(Shape::circle(top.x + fall * 16, y - 2, 13, withAlpha(rgb(0xffe08a), 1 - fall),
+                              withAlpha(kInk, 1 - fall), 2));
   }
 };
 

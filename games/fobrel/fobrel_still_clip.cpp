@@ -38,7 +38,8 @@ std::vector<Shape> artShapes(StillArt art) {
       return {star(0, 0, 16, 6, 4, kGold), star(24, -10, 8, 3, 4, kWhite)};
     case StillArt::Bow:
       return {Shape::polygon({{0, 0}, {-12, -8}, {-12, 8}}, kHeart, kInk, 1.5),
-              Shape::polygon({{0, 0}, {12, -8}, {12, 8}}, kHeart, kInk, 1.5), Shape::circle(0, 0, 3, kHeart, kInk, 1)};
+              Shape::polygon({{0, 0}, {12, -8}, {12, 8}}, kHeart, kInk, 1.5),
+              Shape::circle(0, 0, 3, kHeart, kInk, 1)};
     case StillArt::Sign:
       return {Shape::line({{0, 0}, {0, -30}}, rgb(0x6b4a2c), 4),
               Shape::roundRect({-30, -52, 60, 24}, 4, rgb(0xe9d3a6), kInk, 2)};

@@ -17,8 +17,8 @@ struct ActionBodyRow {
   int actionEnd;          // goes back to "stay"
   int soundFrame;
   const char* sound;
-  int zute;         // the tumble's label
-  int countFrame;   // starts the tumble count
+  int zute;        // the tumble's label
+  int countFrame;  // starts the tumble count
   int frames;
   // Whether the rest frame attaches the character's tap handler (`wom` and
   // `coco`; `mam`'s is attached by the container), and whether the body

@@ -13,10 +13,13 @@ namespace {
 
 class HumbrayAlbumPanel : public HumbraySheetPanel {
  public:
-  HumbrayAlbumPanel() : HumbraySheetPanel(timeline(), {"ALBUM", rgb(0xf0a92a), -112 + 60, -92}) { frameChanged(); }
+  HumbrayAlbumPanel() : HumbraySheetPanel(timeline(), {"ALBUM", rgb(0xf0a92a), -112 + 60, -92}) {
+    frameChanged();
+  }
   static const Timeline& timeline() {
     static const Timeline t = sheetTimeline()
-                                  .child("HUMBRAY_TREASURE_CARD", "f_takara", kPush, kPush, Transform::at(-52, -440))
+                                  .child("HUMBRAY_TREASURE_CARD", "f_takara", kPush, kPush,
+                                         Transform::at(-52, -440))
                                   .at(1, &HumbrayAlbumPanel::onFirstFrame);
     return t;
   }

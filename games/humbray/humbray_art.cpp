@@ -6,31 +6,41 @@ namespace yt::humbray::art {
 
 Color laneGround(int lane) {
   switch (lane) {
-    case 1: return rgb(0xa7c46a);
-    case 2: return rgb(0x8bb85c);
-    case 3: return rgb(0xc9a46c);
-    default: return rgb(0xb08a5a);
+    case 1:
+      return rgb(0xa7c46a);
+    case 2:
+      return rgb(0x8bb85c);
+    case 3:
+      return rgb(0xc9a46c);
+    default:
+      return rgb(0xb08a5a);
   }
 }
 
 Color laneTint(int lane) {
   switch (lane) {
-    case 1: return rgb(0x4f8fd8);
-    case 2: return rgb(0xe5574a);
-    case 3: return rgb(0xf0a92a);
-    default: return rgb(0x8756cc);
+    case 1:
+      return rgb(0x4f8fd8);
+    case 2:
+      return rgb(0xe5574a);
+    case 3:
+      return rgb(0xf0a92a);
+    default:
+      return rgb(0x8756cc);
   }
 }
 
-void labelledButton(Clip& button, const std::string& text, double w, double h, Color face, double size) {
+void labelledButton(Clip& button, const std::string& text, double w, double h, Color face,
+                    double size) {
   button.setShapes({Shape::roundRect({0, 4, w, h}, h / 4, 0x55000000u),
                     Shape::roundRect({0, 0, w, h}, h / 4, face, kInk, 2)});
   caption(button, "label", text, 0, (h - size * 1.3) / 2, w, kWhite, size);
 }
 
-TextField& caption(Clip& parent, const std::string& name, const std::string& text, double x, double y,
-                   double width, Color colour, double size, bool bold) {
-  return addTextField(parent, name, x, y, width, {size, colour, bold, TextField::Align::Center}, text);
+TextField& caption(Clip& parent, const std::string& name, const std::string& text, double x,
+                   double y, double width, Color colour, double size, bool bold) {
+  return addTextField(parent, name, x, y, width, {size, colour, bold, TextField::Align::Center},
+                      text);
 }
 
 void passTaps(Clip& c) {

@@ -36,7 +36,8 @@ class HumbrayActLoop : public Clip {
   void frameChanged() override {
     const double bob = 4 * std::sin(2 * M_PI * currentFrame() / totalFrames());
     setShapes({Shape::roundRect({-16, -44 - bob, 32, 44 + bob}, 12, colour_, art::kInk, 2),
-               Shape::circle(-5, -32 - bob, 2, art::kInk), Shape::circle(5, -32 - bob, 2, art::kInk)});
+               Shape::circle(-5, -32 - bob, 2, art::kInk),
+               Shape::circle(5, -32 - bob, 2, art::kInk)});
   }
 
  private:
@@ -55,8 +56,11 @@ class HumbrayBoardCharacter : public Clip {
  public:
   HumbrayBoardCharacter() : Clip(timeline()) { art::passTaps(*this); }
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().frames(2).label("banzai", 2).stops({1, 2}).at(1, &HumbrayBoardCharacter::onFirstFrame);
+    static const Timeline t = Timeline()
+                                  .frames(2)
+                                  .label("banzai", 2)
+                                  .stops({1, 2})
+                                  .at(1, &HumbrayBoardCharacter::onFirstFrame);
     return t;
   }
 
@@ -64,7 +68,8 @@ class HumbrayBoardCharacter : public Clip {
   void frameChanged() override {
     if (currentFrame() != 2) return;
     const Color c = art::laneTint(lane_);
-    setShapes({Shape::line({{-14, -30}, {-24, -60}}, c, 5), Shape::line({{14, -30}, {24, -60}}, c, 5)});
+    setShapes(
+        {Shape::line({{-14, -30}, {-24, -60}}, c, 5), Shape::line({{14, -30}, {24, -60}}, c, 5)});
   }
 
  private:

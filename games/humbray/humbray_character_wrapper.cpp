@@ -26,8 +26,8 @@ const char* bodyClass(const std::string& character) {
 HumbrayCharacterWrapper::HumbrayCharacterWrapper() : Clip(frameTable()) { art::passTaps(*this); }
 
 const Timeline& HumbrayCharacterWrapper::frameTable() {
-  static const Timeline t =
-      Timeline().frames(2).label("stay", 2).stop(2).at(1, &HumbrayCharacterWrapper::onFirstFrame);
+  static const Timeline t = Timeline().frames(2).label("stay", 2).stop(2).at(
+      1, &HumbrayCharacterWrapper::onFirstFrame);
   return t;
 }
 

@@ -15,9 +15,9 @@ class HumbrayCharacterWrapper : public Clip {
  public:
   HumbrayCharacterWrapper();
 
-  int miss = 0;        // 1 from a hit until the blink ends
-  int zute_i = 0;      // how often this blink sent the body to its tumble
-  int k = 0;           // frames of the blink
+  int miss = 0;    // 1 from a hit until the blink ends
+  int zute_i = 0;  // how often this blink sent the body to its tumble
+  int k = 0;       // frames of the blink
   int k_ok = 5;
   int kkk = 0;         // which transparency comes next
   std::string miss_i;  // `mam` only: "goki" or "kabuto", the insect behind its last miss

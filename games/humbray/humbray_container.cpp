@@ -34,10 +34,14 @@ std::string obstacleClass(const std::string& kind) {
 // relative to the ground line.
 double spawnDepth(int lane) {
   switch (lane) {
-    case 1: return -12;  // a rock's middle
-    case 2: return -10;  // an insect's middle
-    case 3: return -3;   // a hole, at the ground
-    default: return 0;   // a mole's lift, on the ground
+    case 1:
+      return -12;  // a rock's middle
+    case 2:
+      return -10;  // an insect's middle
+    case 3:
+      return -3;  // a hole, at the ground
+    default:
+      return 0;  // a mole's lift, on the ground
   }
 }
 
@@ -80,7 +84,8 @@ const Timeline& HumbrayContainer::frameTable() {
       tl.child("HUMBRAY_LANE_GROUND_STRIP", std::string("m_") + kKinds[lane - 1], kInit, kResetEnd,
                Transform::at(0, art::groundY(lane)));
     }
-    tl.child("HUMBRAY_JUDGE_LINE_MARKER", "scpt_hantei", kInit, kResetEnd, Transform::at(art::kJudgeX, art::kLaneTop))
+    tl.child("HUMBRAY_JUDGE_LINE_MARKER", "scpt_hantei", kInit, kResetEnd,
+             Transform::at(art::kJudgeX, art::kLaneTop))
         .child("HUMBRAY_JUDGE_LINE_MARKER", "scpt_mogura_hantei", kInit, kResetEnd,
                Transform::at(art::kMoleLineX, art::laneTop(4)));
     addField(tl, kTitle, kTitle);
@@ -113,7 +118,8 @@ HumbrayContainer::HumbrayContainer() : Screen(frameTable()) {
   std::vector<Shape> look{Shape::rect({0, 0, art::kWidth, art::kFooterY}, art::kSky),
                           Shape::rect({0, 0, art::kWidth, 60}, art::kHeader)};
   for (int lane = 1; lane <= 4; ++lane) {
-    look.push_back(Shape::rect({0, art::groundY(lane), art::kWidth, art::laneTop(lane) + art::kLaneHeight - art::groundY(lane)},
+    look.push_back(Shape::rect({0, art::groundY(lane), art::kWidth,
+                                art::laneTop(lane) + art::kLaneHeight - art::groundY(lane)},
                                art::laneGround(lane)));
     look.push_back(Shape::rect({0, art::laneTop(lane), 6, art::kGroundDepth}, art::laneTint(lane)));
   }
@@ -130,7 +136,8 @@ HumbrayContainer::HumbrayContainer() : Screen(frameTable()) {
   art::caption(*this, "b_score_label", "BEST", 202, 6, 90, art::kWhite, 12);
   art::caption(*this, "b_score_i", "0", 202, 22, 90, art::kWhite, 24);
   art::caption(*this, "level_hyouzi", "LEVEL 1", 296, 18, 120, art::kGold, 20);
-  const char* const own[] = {"HUMBRAY_LEVEL_BANNER", "HUMBRAY_FOOTER", "HUMBRAY_SE_STAGE", "HUMBRAY_BGM_STAGE"};
+  const char* const own[] = {"HUMBRAY_LEVEL_BANNER", "HUMBRAY_FOOTER", "HUMBRAY_SE_STAGE",
+                             "HUMBRAY_BGM_STAGE"};
   const char* const names[] = {"lvl_beta", "footer", "s_se", "s_bgm"};
   for (int i = 0; i < 4; ++i) {
     ClipPtr c = createClip(own[i]);
@@ -174,11 +181,13 @@ void HumbrayContainer::closeLanes() { iwa_ok = mushi_ok = ana_ok = mogura_ok = 0
 
 // ---- store and sound ----------------------------------------------------------
 
-void HumbrayContainer::save_F(const std::string& member, const std::string& key, const Value& value) {
+void HumbrayContainer::save_F(const std::string& member, const std::string& key,
+                              const Value& value) {
   stores_.save(member, key, value);
 }
 
-void HumbrayContainer::shoki_F(const std::string& member, const std::string& key, const Value& value) {
+void HumbrayContainer::shoki_F(const std::string& member, const std::string& key,
+                               const Value& value) {
   stores_.saveDefault(member, key, value);
 }
 
@@ -450,7 +459,8 @@ void HumbrayContainer::gameOver() {
 
 // ---- taps ---------------------------------------------------------------------
 
-void HumbrayContainer::listenForPress(const std::string& button, void (HumbrayContainer::*handler)()) {
+void HumbrayContainer::listenForPress(const std::string& button,
+                                      void (HumbrayContainer::*handler)()) {
   Clip* btn = child(button);
   if (!btn) return;
   std::weak_ptr<Clip> self = weak_from_this();

@@ -82,7 +82,7 @@ class HumbrayContainer : public app::Screen {
   long long local_takara_i = 0;
   std::vector<long long> local_takara_array;
   std::array<long long, 4> local_maru{}, local_batsu{};  // lanes 1 … 4 at 0 … 3
-  std::weak_ptr<Clip> shougaii;  // the obstacle copy made last
+  std::weak_ptr<Clip> shougaii;                          // the obstacle copy made last
 
   // The lane flag, speed and spawner position of a kind ("iwa" … "mogura").
   int& laneOk(const std::string& kind);

@@ -41,7 +41,8 @@ class HumbrayEmptyFieldTimer : public Clip {
   // An hourglass while armed, dim while idle.
   void frameChanged() override {
     const Color c = currentFrame() == kOn ? art::kGold : art::withAlpha(art::kWhite, 0.35);
-    setShapes({Shape::polygon({{-6, -8}, {6, -8}, {0, 0}}, c), Shape::polygon({{-6, 8}, {6, 8}, {0, 0}}, c)});
+    setShapes({Shape::polygon({{-6, -8}, {6, -8}, {0, 0}}, c),
+               Shape::polygon({{-6, 8}, {6, 8}, {0, 0}}, c)});
   }
 
  private:
@@ -62,7 +63,8 @@ class HumbrayEmptyFieldTimer : public Clip {
     count -= 1;
     if (count >= 0) return;
     const int r = static_cast<int>(std::floor(random01() * 4));
-    if (auto* spawner = dynamic_cast<HumbrayObstacle*>(g->child(std::string(kKinds[r]) + "_org"))) spawner->k = 0;
+    if (auto* spawner = dynamic_cast<HumbrayObstacle*>(g->child(std::string(kKinds[r]) + "_org")))
+      spawner->k = 0;
     stage().removeFrameListener(*this, kCountdown);
     gotoAndStop("off");
   }

@@ -12,7 +12,8 @@ class HumbrayFooter : public Clip {
  public:
   HumbrayFooter() {
     setShapes({Shape::rect({0, 0, art::kWidth, 56}, rgb(0x4a3a5a))});
-    const char* const classes[] = {"HUMBRAY_RESET_BUTTON", "HUMBRAY_ALBUM_PANEL", "HUMBRAY_RECORD_PANEL"};
+    const char* const classes[] = {"HUMBRAY_RESET_BUTTON", "HUMBRAY_ALBUM_PANEL",
+                                   "HUMBRAY_RECORD_PANEL"};
     const char* const names[] = {"retry", "takara", "data_f"};
     const double xs[] = {12, 172, 332};
     for (int i = 0; i < 3; ++i) {

@@ -18,8 +18,8 @@ namespace yt::humbray {
 
 namespace {
 
-constexpr int kStay = 2, kGameOver = 3, kAward = 32, kEffects = 40, kChest = 65, kTenmetsu = 66, kRetry2 = 71,
-              kOwari = 72;
+constexpr int kStay = 2, kGameOver = 3, kAward = 32, kEffects = 40, kChest = 65, kTenmetsu = 66,
+              kRetry2 = 71, kOwari = 72;
 constexpr double kW = 440, kH = 530;
 
 class HumbrayGameoverBoard : public Clip {
@@ -35,9 +35,12 @@ class HumbrayGameoverBoard : public Clip {
                                   .label("owari", kOwari)
                                   .stops({kStay, kChest, kRetry2, kOwari})
                                   .child("HUMBRAY_BOARD_PICTURE", "p", kGameOver, kOwari)
-                                  .child("HUMBRAY_BOARD_RETRY_BUTTON", "btn_retry", kAward, kOwari, Transform::at(160, 440))
-                                  .child("HUMBRAY_BOARD_RETRY_BUTTON", "btn_retry2", kTenmetsu, kRetry2, Transform::at(160, 440))
-                                  .child("HUMBRAY_TREASURE_CARD", "card", kOwari, kOwari, Transform::at(100, 60))
+                                  .child("HUMBRAY_BOARD_RETRY_BUTTON", "btn_retry", kAward, kOwari,
+                                         Transform::at(160, 440))
+                                  .child("HUMBRAY_BOARD_RETRY_BUTTON", "btn_retry2", kTenmetsu,
+                                         kRetry2, Transform::at(160, 440))
+                                  .child("HUMBRAY_TREASURE_CARD", "card", kOwari, kOwari,
+                                         Transform::at(100, 60))
                                   .at(1, &HumbrayGameoverBoard::onFirstFrame)
                                   .at(kAward, &HumbrayGameoverBoard::onAward)
                                   .at(kEffects, &HumbrayGameoverBoard::onEffectsCheck)
@@ -57,8 +60,9 @@ class HumbrayGameoverBoard : public Clip {
 
  private:
   void onFirstFrame() {
-    setShapes({Shape::roundRect({0, 6, kW, kH}, 26, 0x55000000u),
-               Shape::roundRect({0, 0, kW, kH}, 26, art::withAlpha(art::kPaper, 0.97), art::kHeader, 5)});
+    setShapes(
+        {Shape::roundRect({0, 6, kW, kH}, 26, 0x55000000u),
+         Shape::roundRect({0, 0, kW, kH}, 26, art::withAlpha(art::kPaper, 0.97), art::kHeader, 5)});
     art::caption(*this, "title", "GAME OVER", 0, 12, kW, art::kHeader, 30);
     gotoAndStop("stay");
   }
@@ -75,8 +79,10 @@ class HumbrayGameoverBoard : public Clip {
       g->local_takara_i += 1;
       g->save_F("S_humbray", "takara_i", g->local_takara_i);
     }
-    if (!g->stored("lv21_kaihou") && g->local_takara_i >= 20) g->save_F("S_humbray", "lv21_kaihou", true);
-    if (g->local_takara_array.size() < static_cast<size_t>(kTreasures)) g->local_takara_array.resize(kTreasures, 0);
+    if (!g->stored("lv21_kaihou") && g->local_takara_i >= 20)
+      g->save_F("S_humbray", "lv21_kaihou", true);
+    if (g->local_takara_array.size() < static_cast<size_t>(kTreasures))
+      g->local_takara_array.resize(kTreasures, 0);
     g->local_takara_array[n - 1] += 1;
     g->save_F("S_humbray", "takara_array", countsValue(g->local_takara_array));
     if (Clip* footer = g->footer()) {
@@ -94,7 +100,9 @@ class HumbrayGameoverBoard : public Clip {
     if (Clip* sequence = find("p.takara")) sequence->gotoAndPlay("on");
   }
 
-  void onSecondRetry() { listenForClick(*this, "btn_retry2", &HumbrayGameoverBoard::click_retry2_F); }
+  void onSecondRetry() {
+    listenForClick(*this, "btn_retry2", &HumbrayGameoverBoard::click_retry2_F);
+  }
 
   // Each retry answers once: it lets go of its button after starting the
   // next game (which takes this board off the field).
@@ -115,14 +123,15 @@ class HumbrayBoardPicture : public Clip {
  public:
   HumbrayBoardPicture() : Clip(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .stop(1)
-                                  .child("HUMBRAY_TREASURE_CHEST_SEQUENCE", "takara", 1, 1)
-                                  .child("HUMBRAY_BOARD_CHARACTER", "k_o", 1, 1, Transform::at(50, 500))
-                                  .child("HUMBRAY_BOARD_CHARACTER", "k_c", 1, 1, Transform::at(115, 500))
-                                  .child("HUMBRAY_BOARD_CHARACTER", "k_t", 1, 1, Transform::at(325, 500))
-                                  .child("HUMBRAY_BOARD_CHARACTER", "k_n", 1, 1, Transform::at(390, 500))
-                                  .child("HUMBRAY_STAGE_LOOP", "kira", 1, 1, Transform::at(220, 330));
+    static const Timeline
+        t = Timeline()
+                .stop(1)
+                .child("HUMBRAY_TREASURE_CHEST_SEQUENCE", "takara", 1, 1)
+                .child("HUMBRAY_BOARD_CHARACTER", "k_o", 1, 1, Transform::at(50, 500))
+                .child("HUMBRAY_BOARD_CHARACTER", "k_c", 1, 1, Transform::at(115, 500))
+                .child("HUMBRAY_BOARD_CHARACTER", "k_t", 1, 1, Transform::at(325, 500))
+                .child("HUMBRAY_BOARD_CHARACTER", "k_n", 1, 1, Transform::at(390, 500))
+                .child("HUMBRAY_STAGE_LOOP", "kira", 1, 1, Transform::at(220, 330));
     return t;
   }
 };

@@ -18,8 +18,12 @@ class HumbrayInsectMark : public Clip {
     frameChanged();
   }
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().frames(2).stop(1).label("kabuto", 2).stop(2).at(1, &HumbrayInsectMark::onFirstFrame);
+    static const Timeline t = Timeline()
+                                  .frames(2)
+                                  .stop(1)
+                                  .label("kabuto", 2)
+                                  .stop(2)
+                                  .at(1, &HumbrayInsectMark::onFirstFrame);
     return t;
   }
 
@@ -34,7 +38,8 @@ class HumbrayInsectMark : public Clip {
  private:
   void onFirstFrame() {
     if (!humbrayGame(*this)) return;
-    auto* character = parent() ? dynamic_cast<HumbrayCharacterWrapper*>(parent()->parent()) : nullptr;
+    auto* character = parent() ? dynamic_cast<HumbrayCharacterWrapper*>(parent()->parent())
+                               : nullptr;
     if (character && character->miss_i == "kabuto") {
       gotoAndStop("kabuto");
     } else {

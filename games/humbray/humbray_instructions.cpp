@@ -21,8 +21,8 @@ class HumbrayInstructions : public Clip {
     const char* const lines[4] = {"Tap: jump the rocks!", "Swat the roaches, spare the beetles!",
                                   "Tap: jump the holes!", "Tap: stop and go among the moles!"};
     for (int lane = 1; lane <= 4; ++lane) {
-      art::caption(*this, "line" + std::to_string(lane), lines[lane - 1], 150, art::laneTop(lane) + 12, 320,
-                   art::mix(art::laneTint(lane), art::kInk, 0.4), 15);
+      art::caption(*this, "line" + std::to_string(lane), lines[lane - 1], 150,
+                   art::laneTop(lane) + 12, 320, art::mix(art::laneTint(lane), art::kInk, 0.4), 15);
     }
   }
   static const Timeline& timeline() {
@@ -30,8 +30,10 @@ class HumbrayInstructions : public Clip {
                                   .frames(kStay)
                                   .label("stay", kStay)
                                   .stops({1, kStay})
-                                  .child("HUMBRAY_TAP_HINT", "tap_m", 1, kStay, Transform::at(150, art::laneTop(1) + 70))
-                                  .child("HUMBRAY_MOLE_LIFT", "lift", 1, kStay, Transform::at(330, art::groundY(4)))
+                                  .child("HUMBRAY_TAP_HINT", "tap_m", 1, kStay,
+                                         Transform::at(150, art::laneTop(1) + 70))
+                                  .child("HUMBRAY_MOLE_LIFT", "lift", 1, kStay,
+                                         Transform::at(330, art::groundY(4)))
                                   .at(1, &HumbrayInstructions::onFirstFrame);
     return t;
   }

@@ -15,8 +15,8 @@ class HumbrayJudgeLineMarker : public Clip {
     setShapes({Shape::line({{0, 0}, {0, art::kLaneHeight}}, rgb(0xff00ff), 2)});
   }
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().frames(2).label("non", 2).stop(2).at(1, &HumbrayJudgeLineMarker::onFirstFrame);
+    static const Timeline t = Timeline().frames(2).label("non", 2).stop(2).at(
+        1, &HumbrayJudgeLineMarker::onFirstFrame);
     return t;
   }
 

@@ -34,7 +34,8 @@ class HumbrayMamBody : public HumbrayActionBody {
     const Color c = art::laneTint(2);
     std::vector<Shape> s{Shape::roundRect({-18, -56, 36, 56}, 16, c, art::kInk, 2),
                          Shape::ellipse({-11, -28, 22, 16}, art::mix(c, art::kWhite, 0.6)),
-                         Shape::circle(-12, -54, 6, c, art::kInk, 1.5), Shape::circle(12, -54, 6, c, art::kInk, 1.5)};
+                         Shape::circle(-12, -54, 6, c, art::kInk, 1.5),
+                         Shape::circle(12, -54, 6, c, art::kInk, 1.5)};
     const bool swatting = f >= 2 && f < kRow.actionEnd;
     if (swatting) {
       s.push_back(Shape::line({{14, -36}, {34, -20}}, rgb(0x8a6a4a), 3));

@@ -15,12 +15,17 @@ const char* const kDraw = "draw";
 const char* const kStep = "step";
 }  // namespace
 
-HumbrayObstacle::HumbrayObstacle(const char* kind, int lane, const ObstacleFrames& frames, const Timeline& timeline)
+HumbrayObstacle::HumbrayObstacle(const char* kind, int lane, const ObstacleFrames& frames,
+                                 const Timeline& timeline)
     : Clip(timeline), kind_(kind), lane_(lane), frames_(frames) {}
 
 Timeline HumbrayObstacle::buildTimeline(const ObstacleFrames& f) {
   Timeline t;
-  t.frames(f.off).label("stay", f.stay).label("non", f.non).label("off", f.off).stops({f.stay, f.non, f.off});
+  t.frames(f.off)
+      .label("stay", f.stay)
+      .label("non", f.non)
+      .label("off", f.off)
+      .stops({f.stay, f.non, f.off});
   if (f.ok) t.label("ok", f.ok).stop(f.ok);
   t.at(1, &HumbrayObstacle::onFirstFrame)
       .at(f.stay, &HumbrayObstacle::onStay)

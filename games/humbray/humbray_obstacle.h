@@ -28,7 +28,8 @@ struct ObstacleFrames {
 
 class HumbrayObstacle : public Clip {
  public:
-  HumbrayObstacle(const char* kind, int lane, const ObstacleFrames& frames, const Timeline& timeline);
+  HumbrayObstacle(const char* kind, int lane, const ObstacleFrames& frames,
+                  const Timeline& timeline);
 
   // Spawner members.
   std::string SG_name;

@@ -23,7 +23,8 @@ class HumbrayPlayLoop : public Clip {
 
  protected:
   void frameChanged() override {
-    setShapes({yt::art::star(0, 0, 14, 6, 5, art::kGold, art::kInk, 1.5, currentFrame() * M_PI / 12.5)});
+    setShapes(
+        {yt::art::star(0, 0, 14, 6, 5, art::kGold, art::kInk, 1.5, currentFrame() * M_PI / 12.5)});
   }
 
  private:

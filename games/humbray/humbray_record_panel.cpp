@@ -45,7 +45,8 @@ class HumbrayRecordPanel : public HumbraySheetPanel {
     const bool open = currentFrame() == kPush;
     if (Clip* b = child("btn_takara")) b->setVisible(currentFrame() == kOn);
     for (const ClipPtr& c : children()) {
-      if (c->name() != "btn_takara" && c->name() != "btn_toziru" && c->get("sheet").truthy()) c->setVisible(open);
+      if (c->name() != "btn_takara" && c->name() != "btn_toziru" && c->get("sheet").truthy())
+        c->setVisible(open);
     }
     if (Clip* b = child("btn_toziru")) b->setVisible(open);
     if (open) {
@@ -61,8 +62,8 @@ class HumbrayRecordPanel : public HumbraySheetPanel {
     c.set("sheet", true);
     c.setVisible(false);
   }
-  void sheetText(const std::string& name, const std::string& text, double x, double y, double w, Color colour,
-                 double size) {
+  void sheetText(const std::string& name, const std::string& text, double x, double y, double w,
+                 Color colour, double size) {
     sheetPart(art::caption(*this, name, text, x, y, w, colour, size));
   }
   void bar(const std::string& name, double x, double y, double h, Color colour) {
@@ -90,7 +91,8 @@ class HumbrayRecordPanel : public HumbraySheetPanel {
     sheetText("takara_all", "", x0 + 330, y0 + 168, 60, art::kGold, 14);
     for (int n = 1; n <= kTreasures; ++n) {
       const double y = y0 + 192 + (n - 1) * 12.5;
-      sheetText("lv" + std::to_string(n), std::to_string(n), x0 + 160, y - 2, 30, art::withAlpha(art::kWhite, 0.7), 9);
+      sheetText("lv" + std::to_string(n), std::to_string(n), x0 + 160, y - 2, 30,
+                art::withAlpha(art::kWhite, 0.7), 9);
       bar("takara_g" + std::to_string(n), x0 + 200, y, 9, art::kGold);
     }
   }
@@ -134,7 +136,9 @@ class HumbrayRecordPanel : public HumbraySheetPanel {
     setText("takara_all", std::to_string(mostGames));
     takara_g_1m = barWidth(1, mostGames);
     for (int n = 1; n <= kTreasures; ++n) {
-      const long long count = n <= static_cast<int>(g.local_takara_array.size()) ? g.local_takara_array[n - 1] : 0;
+      const long long count = n <= static_cast<int>(g.local_takara_array.size())
+                                  ? g.local_takara_array[n - 1]
+                                  : 0;
       setBar("takara_g" + std::to_string(n), count, takara_g_1m);
     }
   }

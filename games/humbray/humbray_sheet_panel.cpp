@@ -32,7 +32,9 @@ Timeline HumbraySheetPanel::sheetTimeline() {
   return t;
 }
 
-void HumbraySheetPanel::onClosed() { listenForClick(*this, "btn_takara", &HumbraySheetPanel::click_hiraku_F); }
+void HumbraySheetPanel::onClosed() {
+  listenForClick(*this, "btn_takara", &HumbraySheetPanel::click_hiraku_F);
+}
 
 void HumbraySheetPanel::onOpen() {
   listenForClick(*this, "btn_toziru", &HumbraySheetPanel::click_toziru_F);

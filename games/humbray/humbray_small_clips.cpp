@@ -51,7 +51,8 @@ class HumbrayLevelBanner : public Clip {
     setVisible(f > 1 && f < 16);
     const double k = yt::art::progress(f, 2, 15);
     setAlpha(k < 0.7 ? 1 : 1 - (k - 0.7) / 0.3);
-    setShapes({Shape::roundRect({0, 0, 300, 80}, 22, art::withAlpha(art::kHeader, 0.92), art::kGold, 4)});
+    setShapes(
+        {Shape::roundRect({0, 0, 300, 80}, 22, art::withAlpha(art::kHeader, 0.92), art::kGold, 4)});
     setScale(0.8 + 0.2 * std::min(1.0, k * 4));
   }
 };

@@ -12,8 +12,8 @@ namespace {
 
 const std::vector<std::string>& effectLabels() {
   static const std::vector<std::string> labels = {
-      "push",  "sousa",  "go",     "stop",   "start",     "seikou",  "lvl_up", "miss",    "gameover",
-      "kesu",  "jump",   "jump_s", "tataku", "boad_over", "tinpani", "open",   "hakushu"};
+      "push", "sousa", "go",     "stop",   "start",     "seikou",  "lvl_up", "miss",   "gameover",
+      "kesu", "jump",  "jump_s", "tataku", "boad_over", "tinpani", "open",   "hakushu"};
   return labels;
 }
 

@@ -18,7 +18,8 @@ namespace yt::humbray {
 
 namespace {
 
-constexpr int kOn = 2, kOnStay = 6, kOff = 14, kOffStay = 18, kWarn = 26, kWarnEnd = 35, kZute = 36, kLast = 41;
+constexpr int kOn = 2, kOnStay = 6, kOff = 14, kOffStay = 18, kWarn = 26, kWarnEnd = 35, kZute = 36,
+              kLast = 41;
 const char* const kAccelerate = "kasoku";
 const char* const kDecelerate = "gensoku";
 const char* const kStand = "teishi";
@@ -49,7 +50,8 @@ class HumbrayTamaBody : public Clip {
                                   .label("zute", kZute)
                                   .stops({kOnStay - 1, kOff - 1, kOffStay - 1, kWarn - 1, kLast})
                                   .child("HUMBRAY_TAMA_WALK_LOOP", "p", kOn, kOff - 1)
-                                  .child("HUMBRAY_TAMA_DUST", "kemuri", 1, kLast, Transform::at(-14, 0))
+                                  .child("HUMBRAY_TAMA_DUST", "kemuri", 1, kLast,
+                                         Transform::at(-14, 0))
                                   .at(1, &HumbrayTamaBody::onFirstFrame)
                                   .at(kOn, &HumbrayTamaBody::onWalk)
                                   .at(kOnStay, &HumbrayTamaBody::onFullSpeed)
@@ -156,7 +158,8 @@ class HumbrayTamaBody : public Clip {
     if (!g) return end(kDecelerate, gensoku_F_act);
     if (g->gameover_on) return;
     // Braking drops the fraction towards 0: 7, 5, 3, 1, 0.
-    if (g->mogura_speed > 0) g->mogura_speed = std::max(0LL, static_cast<long long>(std::trunc(g->mogura_speed - 1.5)));
+    if (g->mogura_speed > 0)
+      g->mogura_speed = std::max(0LL, static_cast<long long>(std::trunc(g->mogura_speed - 1.5)));
     if (g->mogura_speed <= 0) {
       end(kDecelerate, gensoku_F_act);
       gotoAndPlay("off_stay");
@@ -212,8 +215,10 @@ class HumbrayTamaDust : public Clip {
     const int f = currentFrame();
     setVisible(f < 9);
     const double k01 = yt::art::progress(f, 1, 8);
-    setShapes({Shape::circle(-6 * k01, -6, 5 + 6 * k01, art::withAlpha(rgb(0xd8c8b0), 0.8 * (1 - k01))),
-               Shape::circle(-14 * k01, -3, 3 + 4 * k01, art::withAlpha(rgb(0xd8c8b0), 0.6 * (1 - k01)))});
+    setShapes(
+        {Shape::circle(-6 * k01, -6, 5 + 6 * k01, art::withAlpha(rgb(0xd8c8b0), 0.8 * (1 - k01))),
+         Shape::circle(-14 * k01, -3, 3 + 4 * k01,
+                       art::withAlpha(rgb(0xd8c8b0), 0.6 * (1 - k01)))});
   }
 };
 

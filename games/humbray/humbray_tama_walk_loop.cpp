@@ -19,8 +19,8 @@ class HumbrayTamaWalkLoop : public Clip {
     frameChanged();
   }
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().frames(26).label("on", 1).stop(26).at(24, &HumbrayTamaWalkLoop::onStepEnd);
+    static const Timeline t = Timeline().frames(26).label("on", 1).stop(26).at(
+        24, &HumbrayTamaWalkLoop::onStepEnd);
     return t;
   }
 

@@ -39,10 +39,11 @@ class HumbrayTreasureCard : public Clip {
       b->setName(arrow);
       const bool left = arrow[4] == 'L';
       const double x0 = left ? 8 : kW - 44;
-      b->setShapes({Shape::roundRect({x0, 82, 36, 36}, 10, art::kHeader, art::kInk, 2),
-                    Shape::polygon(left ? std::vector<Point>{{x0 + 24, 90}, {x0 + 10, 100}, {x0 + 24, 110}}
-                                        : std::vector<Point>{{x0 + 12, 90}, {x0 + 26, 100}, {x0 + 12, 110}},
-                                   art::kWhite)});
+      b->setShapes(
+          {Shape::roundRect({x0, 82, 36, 36}, 10, art::kHeader, art::kInk, 2),
+           Shape::polygon(left ? std::vector<Point>{{x0 + 24, 90}, {x0 + 10, 100}, {x0 + 24, 110}}
+                               : std::vector<Point>{{x0 + 12, 90}, {x0 + 26, 100}, {x0 + 12, 110}},
+                          art::kWhite)});
       addChild(b);
     }
     ClipPtr get = createClip("GET");

@@ -23,9 +23,12 @@ class HumbrayTreasureChestSequence : public Clip {
                                   .label("on", kOn)
                                   .label("hiraku", kOpen)
                                   .stops({1, kCheer})
-                                  .child("HUMBRAY_TREASURE_CHEST", "takara", 1, kCheer, Transform::at(220, 380))
-                                  .child("HUMBRAY_SKIP_BUTTON", "btn_skip", kOn, kOpen - 1, Transform::at(300, 356))
-                                  .child("HUMBRAY_TREASURE_CARD", "card", kOpen, kCheer, Transform::at(100, 60))
+                                  .child("HUMBRAY_TREASURE_CHEST", "takara", 1, kCheer,
+                                         Transform::at(220, 380))
+                                  .child("HUMBRAY_SKIP_BUTTON", "btn_skip", kOn, kOpen - 1,
+                                         Transform::at(300, 356))
+                                  .child("HUMBRAY_TREASURE_CARD", "card", kOpen, kCheer,
+                                         Transform::at(100, 60))
                                   .at(kOn, &HumbrayTreasureChestSequence::onShake)
                                   .at(kOpen, &HumbrayTreasureChestSequence::onOpen)
                                   .at(kCheer, &HumbrayTreasureChestSequence::onCheer);

@@ -60,20 +60,40 @@ std::vector<Shape> treasurePicture(int n, double cx, double cy, double r) {
   // Seven figures in three sizes of glow: which one tells the treasures apart
   // at a glance, the glow grows with the level.
   switch ((n - 1) % 7) {
-    case 0: s.push_back(Shape::circle(cx, cy, r * 0.55, c, art::kInk, 2)); break;
-    case 1: s.push_back(Shape::roundRect({cx - r * 0.55, cy - r * 0.45, r * 1.1, r * 0.9}, r * 0.15, c, art::kInk, 2)); break;
-    case 2: s.push_back(yt::art::star(cx, cy, r * 0.65, r * 0.3, 5, c, art::kInk, 2)); break;
-    case 3: art::add(s, art::heart(cx, cy - r * 0.1, r * 0.55, c)); break;
-    case 4: s.push_back(Shape::polygon({{cx, cy - r * 0.65}, {cx + r * 0.55, cy}, {cx, cy + r * 0.65}, {cx - r * 0.55, cy}}, c, art::kInk, 2)); break;
-    case 5: s.push_back(Shape::polygon({{cx, cy - r * 0.6}, {cx + r * 0.6, cy + r * 0.45}, {cx - r * 0.6, cy + r * 0.45}}, c, art::kInk, 2)); break;
+    case 0:
+      s.push_back(Shape::circle(cx, cy, r * 0.55, c, art::kInk, 2));
+      break;
+    case 1:
+      s.push_back(Shape::roundRect({cx - r * 0.55, cy - r * 0.45, r * 1.1, r * 0.9}, r * 0.15, c,
+                                   art::kInk, 2));
+      break;
+    case 2:
+      s.push_back(yt::art::star(cx, cy, r * 0.65, r * 0.3, 5, c, art::kInk, 2));
+      break;
+    case 3:
+      art::add(s, art::heart(cx, cy - r * 0.1, r * 0.55, c));
+      break;
+    case 4:
+      s.push_back(Shape::polygon(
+          {{cx, cy - r * 0.65}, {cx + r * 0.55, cy}, {cx, cy + r * 0.65}, {cx - r * 0.55, cy}}, c,
+          art::kInk, 2));
+      break;
+    case 5:
+      s.push_back(Shape::polygon(
+          {{cx, cy - r * 0.6}, {cx + r * 0.6, cy + r * 0.45}, {cx - r * 0.6, cy + r * 0.45}}, c,
+          art::kInk, 2));
+      break;
     default: {
       std::vector<Point> hex;
-      for (int i = 0; i < 6; ++i) hex.push_back({cx + r * 0.6 * std::cos(i * M_PI / 3), cy + r * 0.6 * std::sin(i * M_PI / 3)});
+      for (int i = 0; i < 6; ++i)
+        hex.push_back(
+            {cx + r * 0.6 * std::cos(i * M_PI / 3), cy + r * 0.6 * std::sin(i * M_PI / 3)});
       s.push_back(Shape::polygon(std::move(hex), c, art::kInk, 2));
     }
   }
   for (int i = 0; i < (n - 1) / 7 + 1; ++i) {
-    s.push_back(yt::art::star(cx + r * 0.75, cy - r * 0.75 + i * r * 0.3, r * 0.14, r * 0.06, 4, art::kGold, 0, 0));
+    s.push_back(yt::art::star(cx + r * 0.75, cy - r * 0.75 + i * r * 0.3, r * 0.14, r * 0.06, 4,
+                              art::kGold, 0, 0));
   }
   return s;
 }

@@ -17,8 +17,8 @@ class SgIwa : public HumbrayObstacle {
  public:
   SgIwa() : HumbrayObstacle("iwa", 1, kRockFrames, timeline()) {
     // The reference point is the rock's middle, 12 above the ground.
-    setShapes({Shape::polygon({{-14, 12}, {-12, -4}, {-4, -12}, {8, -11}, {14, 0}, {13, 12}}, rgb(0x8d8f98),
-                              art::kInk, 2),
+    setShapes({Shape::polygon({{-14, 12}, {-12, -4}, {-4, -12}, {8, -11}, {14, 0}, {13, 12}},
+                              rgb(0x8d8f98), art::kInk, 2),
                Shape::polygon({{-6, -6}, {2, -9}, {6, -4}}, rgb(0xb9bbc4))});
   }
   static const Timeline& timeline() {

@@ -96,7 +96,8 @@ class InsectPicture : public Clip {
   static std::vector<Shape> cockroach() {
     const Color body = rgb(0x7a3f1d);
     std::vector<Shape> s;
-    for (double lx : {-7.0, 0.0, 7.0}) s.push_back(Shape::line({{lx, 0}, {lx - 4, 9}}, art::kInk, 2));
+    for (double lx : {-7.0, 0.0, 7.0})
+      s.push_back(Shape::line({{lx, 0}, {lx - 4, 9}}, art::kInk, 2));
     s.push_back(Shape::ellipse({-15, -9, 30, 16}, body, art::kInk, 1.5));
     s.push_back(Shape::line({{0, -9}, {0, 7}}, rgb(0x4a250f), 1.2));
     s.push_back(Shape::line({{-14, -4}, {-22, -12}}, art::kInk, 1.2));
@@ -106,7 +107,8 @@ class InsectPicture : public Clip {
   static std::vector<Shape> beetle() {
     const Color shell = rgb(0x2f5e3a);
     std::vector<Shape> s;
-    for (double lx : {-7.0, 0.0, 7.0}) s.push_back(Shape::line({{lx, 0}, {lx - 4, 9}}, art::kInk, 2));
+    for (double lx : {-7.0, 0.0, 7.0})
+      s.push_back(Shape::line({{lx, 0}, {lx - 4, 9}}, art::kInk, 2));
     s.push_back(Shape::ellipse({-13, -12, 28, 20}, shell, art::kInk, 1.5));
     s.push_back(Shape::polygon({{-12, -4}, {-20, -16}, {-16, -3}}, shell, art::kInk, 1.5));
     s.push_back(Shape::circle(4, -5, 3, rgb(0x7fb88d)));

@@ -28,26 +28,27 @@ class KestrumBattle : public Clip {
  public:
   KestrumBattle() : Clip(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(30)
-                                  .label("stay", 2)
-                                  .stop(2)
-                                  .label("set_stay", 9)
-                                  .stop(9)
-                                  .label("on", 10)
-                                  .label("on_be", 20)
-                                  .label("enemy", 23)
-                                  .label("enemy_be", 28)
-                                  .at(1, &KestrumBattle::onFirstFrame)
-                                  .at(9, &KestrumBattle::onSetUp)
-                                  .at(19, &KestrumBattle::onHeroHit)
-                                  .code(20, [](Clip& c) { static_cast<KestrumBattle&>(c).blinkEnemy(false); })
-                                  .code(21, [](Clip& c) { static_cast<KestrumBattle&>(c).blinkEnemy(true); })
-                                  .at(22, &KestrumBattle::onEnemyBlinked)
-                                  .at(27, &KestrumBattle::onEnemyStrike)
-                                  .code(28, [](Clip& c) { static_cast<KestrumBattle&>(c).blinkHero(false); })
-                                  .code(29, [](Clip& c) { static_cast<KestrumBattle&>(c).blinkHero(true); })
-                                  .at(30, &KestrumBattle::onHeroBlinked);
+    static const Timeline
+        t = Timeline()
+                .frames(30)
+                .label("stay", 2)
+                .stop(2)
+                .label("set_stay", 9)
+                .stop(9)
+                .label("on", 10)
+                .label("on_be", 20)
+                .label("enemy", 23)
+                .label("enemy_be", 28)
+                .at(1, &KestrumBattle::onFirstFrame)
+                .at(9, &KestrumBattle::onSetUp)
+                .at(19, &KestrumBattle::onHeroHit)
+                .code(20, [](Clip& c) { static_cast<KestrumBattle&>(c).blinkEnemy(false); })
+                .code(21, [](Clip& c) { static_cast<KestrumBattle&>(c).blinkEnemy(true); })
+                .at(22, &KestrumBattle::onEnemyBlinked)
+                .at(27, &KestrumBattle::onEnemyStrike)
+                .code(28, [](Clip& c) { static_cast<KestrumBattle&>(c).blinkHero(false); })
+                .code(29, [](Clip& c) { static_cast<KestrumBattle&>(c).blinkHero(true); })
+                .at(30, &KestrumBattle::onHeroBlinked);
     return t;
   }
 
@@ -131,8 +132,8 @@ class KestrumBattle : public Clip {
     const int full = static_cast<int>(g->flag("heart_full"));
     setHearts(hero(), "h", 1, full, "off");
     setHearts(statusBar(*g), "heart", 1, full, "off");
-    const battle::Strike s =
-        battle::strike(field("p_h"), static_cast<int>(field("f")), field("fire") == 1, field("def"));
+    const battle::Strike s = battle::strike(field("p_h"), static_cast<int>(field("f")),
+                                            field("fire") == 1, field("def"));
     if (!s.fire) g->se_F("dageki");
     set("p_h", s.heroHearts);
     set("f", s.f);
@@ -141,7 +142,8 @@ class KestrumBattle : public Clip {
     setHearts(hero(), "h", 1, left, "on");
     setHearts(statusBar(*g), "heart", 1, left, "on");
     if (left == 0 && field("suketto") == 1) {
-      if (Clip* blink = hero() ? hero()->child("heart_tenmetsu") : nullptr) blink->gotoAndPlay("on");
+      if (Clip* blink = hero() ? hero()->child("heart_tenmetsu") : nullptr)
+        blink->gotoAndPlay("on");
     }
   }
 

@@ -10,7 +10,8 @@ namespace yt::kestrum {
 namespace {
 
 std::vector<Shape> bombShapes(double x, double y) {
-  return {Shape::circle(x, y, 9, rgb(0x303030), art::kInk, 1.5), Shape::line({{x + 5, y - 7}, {x + 9, y - 13}}, art::kWood, 2),
+  return {Shape::circle(x, y, 9, rgb(0x303030), art::kInk, 1.5),
+          Shape::line({{x + 5, y - 7}, {x + 9, y - 13}}, art::kWood, 2),
           Shape::circle(x + 10, y - 14, 2.5, art::kFire)};
 }
 
@@ -65,9 +66,11 @@ class KestrumBombBlast : public Clip {
     static const Timeline t = Timeline()
                                   .frames(8)
                                   .stop(8)
-                                  .code(2, [](Clip& c) {
-                                    if (KestrumContainer* g = kestrumGame(c)) g->se_F("bokan");
-                                  })
+                                  .code(2,
+                                        [](Clip& c) {
+                                          if (KestrumContainer* g = kestrumGame(c))
+                                            g->se_F("bokan");
+                                        })
                                   .at(4, &KestrumBombBlast::onBlast);
     return t;
   }
@@ -80,7 +83,9 @@ class KestrumBombBlast : public Clip {
       return;
     }
     const double r = 10 + art::progress(f, 2, 8) * 30;
-    setShapes({yt::art::star(0, 0, r, r * 0.5, 9, art::withAlpha(art::kFire, 1 - art::progress(f, 4, 8) * 0.7), art::kGold, 2)});
+    setShapes({yt::art::star(0, 0, r, r * 0.5, 9,
+                             art::withAlpha(art::kFire, 1 - art::progress(f, 4, 8) * 0.7),
+                             art::kGold, 2)});
   }
 
  private:

@@ -24,9 +24,7 @@ constexpr int kFrames = 275;
 
 class KestrumBoss : public Clip {
  public:
-  KestrumBoss() : Clip(timeline()) {
-    frameChanged();
-  }
+  KestrumBoss() : Clip(timeline()) { frameChanged(); }
   static const Timeline& timeline() {
     static const Timeline t = Timeline()
                                   .frames(kFrames)
@@ -44,8 +42,10 @@ class KestrumBoss : public Clip {
                                   .stops({113, 133, 155, 185, 211, 245, 275})
                                   .child("KESTRUM_SLIME", "boss", 1, kFrames)
                                   .child("KESTRUM_SHAKE", "zishin", 1, kFrames)
-                                  .child("KESTRUM_FIRE", "fire", kFire, 185, Transform::at(-60, -10))
-                                  .child("KESTRUM_FIRE", "fire", kFireRed, kFrames, Transform::at(-60, -10))
+                                  .child("KESTRUM_FIRE", "fire", kFire, 185,
+                                         Transform::at(-60, -10))
+                                  .child("KESTRUM_FIRE", "fire", kFireRed, kFrames,
+                                         Transform::at(-60, -10))
                                   .at(1, &KestrumBoss::onRest)
                                   .at(2, &KestrumBoss::onTurnStart)
                                   .at(15, &KestrumBoss::onStomp)
@@ -61,12 +61,14 @@ class KestrumBoss : public Clip {
                                   .code(150, [](Clip& c) { strikeLands(c); })
                                   .code(184, [](Clip& c) { strikeLands(c); })
                                   .code(185, [](Clip& c) { fireOut(c); })
-                                  .code(194, [](Clip& c) {
-                                    if (kestrumGame(c)) stage().stopAllSounds();
-                                  })
-                                  .code(195, [](Clip& c) {
-                                    if (KestrumContainer* g = kestrumGame(c)) g->se_F("die2");
-                                  })
+                                  .code(194,
+                                        [](Clip& c) {
+                                          if (kestrumGame(c)) stage().stopAllSounds();
+                                        })
+                                  .code(195,
+                                        [](Clip& c) {
+                                          if (KestrumContainer* g = kestrumGame(c)) g->se_F("die2");
+                                        })
                                   .code(211, [](Clip& c) { playHero(c); })
                                   .code(231, [](Clip& c) { maybeFire(c, 2, "go_fire_red"); })
                                   .code(240, [](Clip& c) { strikeLands(c); })
@@ -83,11 +85,16 @@ class KestrumBoss : public Clip {
     else if (f >= 15 && f < 20) lift = 4.0 * (f - 15) - 26;
     const double sway = f >= kTaiki && f < kZako ? ((f / 3) % 2 ? 3 : -3) : 0;
     const double arms = f >= kZako && f < 79 ? -14 : 0;
-    setShapes({Shape::ellipse({-34 + sway, -52 + lift, 68, 74}, art::kBoss, art::kInk, 2),
-               Shape::circle(-12 + sway, -30 + lift, 6, art::kWhite), Shape::circle(12 + sway, -30 + lift, 6, art::kWhite),
-               Shape::circle(-12 + sway, -30 + lift, 2.5, art::kInk), Shape::circle(12 + sway, -30 + lift, 2.5, art::kInk),
-               Shape::polygon({{-30, -20 + lift + arms}, {-48, -36 + lift + arms}, {-40, -12 + lift}}, art::kBoss),
-               Shape::polygon({{30, -20 + lift + arms}, {48, -36 + lift + arms}, {40, -12 + lift}}, art::kBoss)});
+    setShapes(
+        {Shape::ellipse({-34 + sway, -52 + lift, 68, 74}, art::kBoss, art::kInk, 2),
+         Shape::circle(-12 + sway, -30 + lift, 6, art::kWhite),
+         Shape::circle(12 + sway, -30 + lift, 6, art::kWhite),
+         Shape::circle(-12 + sway, -30 + lift, 2.5, art::kInk),
+         Shape::circle(12 + sway, -30 + lift, 2.5, art::kInk),
+         Shape::polygon({{-30, -20 + lift + arms}, {-48, -36 + lift + arms}, {-40, -12 + lift}},
+                        art::kBoss),
+         Shape::polygon({{30, -20 + lift + arms}, {48, -36 + lift + arms}, {40, -12 + lift}},
+                        art::kBoss)});
   }
 
  private:

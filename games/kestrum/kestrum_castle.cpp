@@ -27,17 +27,17 @@ std::vector<Shape> castleShapes(int steps, bool burnt) {
 
 class KestrumCastleItem : public frame::SceneItem {
  public:
-  KestrumCastleItem() : SceneItem(timeline()) {
-    setMouseChildren(false);
-  }
+  KestrumCastleItem() : SceneItem(timeline()) { setMouseChildren(false); }
   static const Timeline& timeline() {
     static const Timeline t = Timeline()
                                   .frames(kFrames)
                                   .label("stay", 2)
                                   .stop(2)
                                   .label("on", kOn)
-                                  .child("KESTRUM_SOLDIERS", "heitai", kOn, kFrames, Transform::at(-50, 10))
-                                  .child("KESTRUM_CASTLE_TOP", "shiro3", kOn, kFrames, Transform::at(0, -66))
+                                  .child("KESTRUM_SOLDIERS", "heitai", kOn, kFrames,
+                                         Transform::at(-50, 10))
+                                  .child("KESTRUM_CASTLE_TOP", "shiro3", kOn, kFrames,
+                                         Transform::at(0, -66))
                                   .child("LEVELUP", "m6", 20, 20)
                                   .child("LEVELUP", "m6", 33, 33)
                                   .at(1, &KestrumCastleItem::onItemStart)
@@ -56,7 +56,8 @@ class KestrumCastleItem : public frame::SceneItem {
   void frameChanged() override {
     KestrumContainer* g = kestrumGame(*this);
     const int steps = currentFrame() < kOn ? 0 : g ? static_cast<int>(g->flag("castle_lv")) : 1;
-    setShapes(castleShapes(std::max(steps, currentFrame() >= kOn ? 1 : 0), g && g->flag("houkai") == 1));
+    setShapes(
+        castleShapes(std::max(steps, currentFrame() >= kOn ? 1 : 0), g && g->flag("houkai") == 1));
   }
 
  private:
@@ -86,7 +87,8 @@ class KestrumCastleItem : public frame::SceneItem {
       return;
     }
     stop();
-    if (Clip* soldiers = child("heitai")) soldiers->gotoAndPlay(g->flag("tosenbo") == 0 ? "saishu" : "saishu_toosenbo");
+    if (Clip* soldiers = child("heitai"))
+      soldiers->gotoAndPlay(g->flag("tosenbo") == 0 ? "saishu" : "saishu_toosenbo");
   }
 };
 RegisterClip<KestrumCastleItem> reg("KESTRUM_CASTLE_ITEM");
@@ -113,8 +115,10 @@ class KestrumCastleTop : public Clip {
     const int f = currentFrame();
     const int floors = f >= 24 ? 0 : f >= 18 ? 2 : f >= 8 ? 1 : 0;
     std::vector<Shape> s;
-    for (int i = 0; i < floors; ++i) s.push_back(Shape::rect({-12, -18.0 * (i + 1), 24, 18}, art::itemColour(6), art::kInk, 1.5));
-    if (floors == 2) s.push_back(Shape::polygon({{-14, -36}, {14, -36}, {0, -56}}, art::kGold, art::kInk, 1.5));
+    for (int i = 0; i < floors; ++i)
+      s.push_back(Shape::rect({-12, -18.0 * (i + 1), 24, 18}, art::itemColour(6), art::kInk, 1.5));
+    if (floors == 2)
+      s.push_back(Shape::polygon({{-14, -36}, {14, -36}, {0, -56}}, art::kGold, art::kInk, 1.5));
     setShapes(s);
   }
 
@@ -139,7 +143,8 @@ class KestrumCastleFire : public Clip {
  public:
   KestrumCastleFire() : Clip(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(46).stops({1, 46}).at(46, &KestrumCastleFire::onBurnt);
+    static const Timeline t = Timeline().frames(46).stops({1, 46}).at(46,
+                                                                      &KestrumCastleFire::onBurnt);
     return t;
   }
 

@@ -21,7 +21,8 @@ namespace {
 // A chest that opens on `openFrame` and shows its prize rising for a while.
 class KestrumChest : public Clip {
  public:
-  KestrumChest(const Timeline& t, int openFrame, Color prize) : Clip(t), openFrame_(openFrame), prize_(prize) {
+  KestrumChest(const Timeline& t, int openFrame, Color prize)
+      : Clip(t), openFrame_(openFrame), prize_(prize) {
     setMouseEnabled(false);
     frameChanged();
   }
@@ -87,8 +88,8 @@ class KestrumChestKey : public KestrumChest {
                                   .frames(123)
                                   .label("kaeru", kKeyKaeru)
                                   .stops({107, 123})
-                                  .child("KESTRUM_KEY_PICTURE", "kagi", kKeyRises, 107, Transform::at(0, -20),
-                                         Transform::at(0, -44))
+                                  .child("KESTRUM_KEY_PICTURE", "kagi", kKeyRises, 107,
+                                         Transform::at(0, -20), Transform::at(0, -44))
                                   .at(1, &KestrumChestKey::onArrive)
                                   .at(51, &KestrumChestKey::onOpen)
                                   .at(73, &KestrumChestKey::onKeyOrNot)
@@ -168,8 +169,10 @@ class KestrumSwordChest : public KestrumChest {
     }
     const double y = -10 - art::progress(f, 2, 16) * 24;
     const Color blade = rgb(0x9be7ff);
-    setShapes({Shape::polygon({{-2.5, y}, {-2.5, y - 26}, {0, y - 32}, {2.5, y - 26}, {2.5, y}}, blade, art::kInk, 1),
-               Shape::rect({-8, y, 16, 3}, art::kGold, art::kInk, 1), Shape::rect({-1.5, y + 3, 3, 8}, art::kGold),
+    setShapes({Shape::polygon({{-2.5, y}, {-2.5, y - 26}, {0, y - 32}, {2.5, y - 26}, {2.5, y}},
+                              blade, art::kInk, 1),
+               Shape::rect({-8, y, 16, 3}, art::kGold, art::kInk, 1),
+               Shape::rect({-1.5, y + 3, 3, 8}, art::kGold),
                yt::art::star(0, y - 16, 14, 5, 8, art::withAlpha(art::kWhite, 0.5), 0, 0)});
   }
 
@@ -191,7 +194,8 @@ class KestrumKeyPicture : public Clip {
  public:
   KestrumKeyPicture() {
     setMouseEnabled(false);
-    setShapes({Shape::circle(-6, 0, 5, art::kGold, art::kInk, 1.5), Shape::rect({-1, -2, 14, 4}, art::kGold, art::kInk, 1),
+    setShapes({Shape::circle(-6, 0, 5, art::kGold, art::kInk, 1.5),
+               Shape::rect({-1, -2, 14, 4}, art::kGold, art::kInk, 1),
                Shape::rect({9, 2, 3, 4}, art::kGold, art::kInk, 1)});
   }
 };

@@ -30,12 +30,29 @@ RegisterClip<KestrumContainer> reg("KESTRUM_CONTAINER");
 
 // The turn-phase and story members with their start values.
 const frame::GameFlag kStoryStart[] = {
-    {"item_bomb", 0},     {"boss_turn", 0},      {"mizo", 0},          {"zako", 0},
-    {"zako01_husho", 0},  {"boss_war", 0},       {"sea", 0},           {"hashike", 0},
-    {"ikada", 0},         {"hosen", 0},          {"bomb_ready_ok", 0}, {"woodsfoll", 0},
-    {"korokoro_ok", 0},   {"takara", 0},         {"tosenbo", 0},       {"saishu_ok", 0},
-    {"orb_ok", false},    {"densetsu_ken", false}, {"densetsu_yoroi", false},
-    {"castle_lv", 0},     {"houkai", 0},         {"panda_kao_ok", false}, {"panda_ok", false},
+    {"item_bomb", 0},
+    {"boss_turn", 0},
+    {"mizo", 0},
+    {"zako", 0},
+    {"zako01_husho", 0},
+    {"boss_war", 0},
+    {"sea", 0},
+    {"hashike", 0},
+    {"ikada", 0},
+    {"hosen", 0},
+    {"bomb_ready_ok", 0},
+    {"woodsfoll", 0},
+    {"korokoro_ok", 0},
+    {"takara", 0},
+    {"tosenbo", 0},
+    {"saishu_ok", 0},
+    {"orb_ok", false},
+    {"densetsu_ken", false},
+    {"densetsu_yoroi", false},
+    {"castle_lv", 0},
+    {"houkai", 0},
+    {"panda_kao_ok", false},
+    {"panda_ok", false},
 };
 
 }  // namespace

@@ -22,7 +22,8 @@ class KestrumDrop : public Clip {
       Timeline tl;
       tl.frames(firstOf(9) - 1).label("stay", 1).stop(1);
       for (int n = 1; n <= 8; ++n) {
-        tl.label("p" + std::to_string(n), firstOf(n)).at(firstOf(n) + kDropFrames - 1, &KestrumDrop::onLanding);
+        tl.label("p" + std::to_string(n), firstOf(n))
+            .at(firstOf(n) + kDropFrames - 1, &KestrumDrop::onLanding);
       }
       return tl;
     }();

@@ -42,7 +42,8 @@ class KestrumDungeonItem : public KestrumItem {
     KestrumItem::frameChanged();
     if (currentFrame() >= kLvl2) {
       std::vector<Shape> s = shapes();
-      s.push_back(Shape::circle(0, -26, currentFrame() >= kLvlMax ? 8 : 5, art::withAlpha(rgb(0x9be7ff), 0.9), art::kInk, 1));
+      s.push_back(Shape::circle(0, -26, currentFrame() >= kLvlMax ? 8 : 5,
+                                art::withAlpha(rgb(0x9be7ff), 0.9), art::kInk, 1));
       setShapes(s);
     }
   }

@@ -26,7 +26,8 @@ class KestrumEndings : public Clip {
                                   .label("cong", 4)
                                   .label("panda_over", 5)
                                   .stops({1, 2, 3, 4, 5})
-                                  .child("KESTRUM_BLINKER", "tenmetsu", 2, 5, Transform::at(240, 180))
+                                  .child("KESTRUM_BLINKER", "tenmetsu", 2, 5,
+                                         Transform::at(240, 180))
                                   .code(1, [](Clip& c) { c.gotoAndStop("stay"); })
                                   .at(3, &KestrumEndings::onGameOver)
                                   .at(4, &KestrumEndings::onClear)
@@ -36,11 +37,13 @@ class KestrumEndings : public Clip {
 
  protected:
   void frameChanged() override {
-    static const char* const titles[] = {"", "", "GAME OVER", "CONGRATULATIONS!", "THE PANDA WINS!"};
+    static const char* const titles[] = {"", "", "GAME OVER", "CONGRATULATIONS!",
+                                         "THE PANDA WINS!"};
     static const char* const lines[] = {"", "", "The hero has fallen. Try another order.",
                                         "The boss is beaten and the land is saved.",
                                         "The panda chased the monster away."};
-    static const Color bands[] = {art::kInk, art::kInk, rgb(0x5a1f28), rgb(0x2f6b3a), rgb(0x3a3a3a)};
+    static const Color bands[] = {art::kInk, art::kInk, rgb(0x5a1f28), rgb(0x2f6b3a),
+                                  rgb(0x3a3a3a)};
     const int f = currentFrame();
     auto* title = dynamic_cast<TextField*>(child("title"));
     auto* line = dynamic_cast<TextField*>(child("line"));
@@ -50,7 +53,8 @@ class KestrumEndings : public Clip {
       setShapes({});
       return;
     }
-    setShapes({Shape::roundRect({30, 195, 420, 100}, 14, art::withAlpha(bands[f - 1], 0.88), art::kGold, 3)});
+    setShapes({Shape::roundRect({30, 195, 420, 100}, 14, art::withAlpha(bands[f - 1], 0.88),
+                                art::kGold, 3)});
   }
 
  private:

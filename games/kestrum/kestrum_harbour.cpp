@@ -24,9 +24,12 @@ class KestrumHarbourItem : public KestrumItem {
                                   .stop(2)
                                   .label("on", kOn)
                                   .label("imin", kImin)
-                                  .child("KESTRUM_HARBOUR_WAVES", "nami", kOn, 47, Transform::at(0, 34))
-                                  .child("KESTRUM_HARBOUR_BARGE", "hashike", kOn, 47, Transform::at(40, 10))
-                                  .child("KESTRUM_HARBOUR_SHIP", "ship", kOn, 47, Transform::at(-40, 14))
+                                  .child("KESTRUM_HARBOUR_WAVES", "nami", kOn, 47,
+                                         Transform::at(0, 34))
+                                  .child("KESTRUM_HARBOUR_BARGE", "hashike", kOn, 47,
+                                         Transform::at(40, 10))
+                                  .child("KESTRUM_HARBOUR_SHIP", "ship", kOn, 47,
+                                         Transform::at(-40, 14))
                                   .child("LEVELUP", "m3", 20, 20)
                                   .child("LEVELUP", "m3", 30, 30)
                                   .child("LEVELUP", "m3", kImin, kImin)
@@ -138,7 +141,9 @@ class KestrumHarbourWaves : public Clip {
  protected:
   void frameChanged() override {
     const double dx = (currentFrame() % 10) * 1.2;
-    setShapes({Shape::line({{-40 + dx, 0}, {-30 + dx, -3}, {-20 + dx, 0}, {-10 + dx, -3}, {0 + dx, 0}}, art::kWater, 2)});
+    setShapes(
+        {Shape::line({{-40 + dx, 0}, {-30 + dx, -3}, {-20 + dx, 0}, {-10 + dx, -3}, {0 + dx, 0}},
+                     art::kWater, 2)});
   }
 
  private:

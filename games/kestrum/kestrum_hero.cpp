@@ -41,12 +41,14 @@ struct RoadPoint {
   Point at;
 };
 constexpr RoadPoint kRoad[] = {
-    {1, {20, 300}},     {45, {60, 215}},    {96, {290, 290}},   {137, {300, 300}},  {146, {370, 330}},
-    {191, {380, 340}},  {238, {190, 425}},  {266, {130, 290}},  {318, {150, 330}},  {325, {200, 260}},
-    {328, {430, 445}},  {336, {430, 445}},  {340, {110, 385}},  {372, {200, 300}},  {374, {230, 215}},
-    {379, {235, 220}},  {395, {210, 240}},  {408, {200, 250}},  {471, {230, 230}},  {480, {330, 200}},
-    {537, {395, 195}},  {588, {330, 170}},  {592, {330, 165}},  {700, {330, 165}},  {760, {290, 250}},
-    {970, {220, 250}},  {1087, {220, 250}}, {1088, {330, 165}}, {1240, {240, 200}},
+    {1, {20, 300}},     {45, {60, 215}},   {96, {290, 290}},   {137, {300, 300}},
+    {146, {370, 330}},  {191, {380, 340}}, {238, {190, 425}},  {266, {130, 290}},
+    {318, {150, 330}},  {325, {200, 260}}, {328, {430, 445}},  {336, {430, 445}},
+    {340, {110, 385}},  {372, {200, 300}}, {374, {230, 215}},  {379, {235, 220}},
+    {395, {210, 240}},  {408, {200, 250}}, {471, {230, 230}},  {480, {330, 200}},
+    {537, {395, 195}},  {588, {330, 170}}, {592, {330, 165}},  {700, {330, 165}},
+    {760, {290, 250}},  {970, {220, 250}}, {1087, {220, 250}}, {1088, {330, 165}},
+    {1240, {240, 200}},
 };
 
 Point roadAt(int f) {
@@ -173,7 +175,9 @@ class KestrumHero : public Clip {
     if (g && !isMax(g->get("m3"))) go("no_log");
   }
   void onZako03() {
-    if (KestrumContainer* g = game()) setUp({"zako.zako03", 2, static_cast<double>(g->flag("kougeki_i")), 1, 0, "zako01_att", "kougeki", nullptr});
+    if (KestrumContainer* g = game())
+      setUp({"zako.zako03", 2, static_cast<double>(g->flag("kougeki_i")), 1, 0, "zako01_att",
+             "kougeki", nullptr});
   }
   void onZako03Won() {
     clearFightHearts();
@@ -185,8 +189,8 @@ class KestrumHero : public Clip {
   }
   void onZako02() {
     if (KestrumContainer* g = game()) {
-      setUp({"zako.zako02", 4, static_cast<double>(g->flag("kougeki_i")), battle::zako02Defence(g->flag("bougyo_i")), 0, "zako02_att_mae",
-             "kougeki", nullptr});
+      setUp({"zako.zako02", 4, static_cast<double>(g->flag("kougeki_i")),
+             battle::zako02Defence(g->flag("bougyo_i")), 0, "zako02_att_mae", "kougeki", nullptr});
     }
   }
   void onZako02Won() {
@@ -218,13 +222,12 @@ class KestrumHero : public Clip {
     Clip* zako = scene("zako");
     if (zako && parent() && zako->parent() == parent()) parent()->swapChildren(*zako, *this);
   }
-  void onZako02Behind() {
-    swapWithMonsters();
-  }
+  void onZako02Behind() { swapWithMonsters(); }
   void onZako02BehindSetUp() {
     if (KestrumContainer* g = game()) {
-      setUp({"zako.zako02", 4, static_cast<double>(g->flag("kougeki_i")), battle::zako02Defence(g->flag("bougyo_i")), 0, "zako02_att",
-             "kougeki_ushiro", nullptr});
+      setUp({"zako.zako02", 4, static_cast<double>(g->flag("kougeki_i")),
+             battle::zako02Defence(g->flag("bougyo_i")), 0, "zako02_att", "kougeki_ushiro",
+             nullptr});
     }
   }
   void onZako02TurnsRound() {
@@ -270,7 +273,8 @@ class KestrumHero : public Clip {
   void onUnhurtZako01() {
     KestrumContainer* g = game();
     if (!g) return;
-    setUp({"zako.zako01", 8, 1, zako01Defence(*g), 1, "full_att", "kougeki_full", "kougeki_full_f"});
+    setUp(
+        {"zako.zako01", 8, 1, zako01Defence(*g), 1, "full_att", "kougeki_full", "kougeki_full_f"});
   }
   void onWoundedZako01() {
     KestrumContainer* g = game();
@@ -281,7 +285,8 @@ class KestrumHero : public Clip {
     bool rescue = g->get("m2") != Value(1);
     for (int i : {8, 4, 5, 6}) rescue = rescue && isMax(g->get("m" + std::to_string(i)));
     if (rescue) e->set("suketto", 1);
-    setUp({"zako.zako01", 6, 1, zako01Defence(*g), 1, "husho_att", "kougeki_fusho", "kougeki_fusho_f"});
+    setUp({"zako.zako01", 6, 1, zako01Defence(*g), 1, "husho_att", "kougeki_fusho",
+           "kougeki_fusho_f"});
     for (const char* name : {"e7", "e8"}) {
       if (Clip* h = child(name)) h->gotoAndStop("off");
     }
@@ -352,8 +357,9 @@ class KestrumHero : public Clip {
     const bool orb = g->get("orb_ok") == Value(true);
     const bool sword = g->get("densetsu_ken") == Value(true);
     const bool armour = g->get("densetsu_yoroi") == Value(true);
-    setUp({"boss.boss", 12, battle::bossAttack(sword, orb), battle::bossDefence(armour, orb), 0, "boss_att",
-           orb ? "kougeki_boss" : "kougeki_boss_red", orb ? "kougeki_boss_f" : "kougeki_boss_f_red"});
+    setUp({"boss.boss", 12, battle::bossAttack(sword, orb), battle::bossDefence(armour, orb), 0,
+           "boss_att", orb ? "kougeki_boss" : "kougeki_boss_red",
+           orb ? "kougeki_boss_f" : "kougeki_boss_f_red"});
   }
   // Without the orb the boss keeps its four extra hearts.
   void onWithoutOrb() {
@@ -533,7 +539,8 @@ class KestrumHeroPicture : public Clip {
     setShapes({Shape::ellipse({-9, -6, 18, 22}, armour, art::kInk, 1.5),
                Shape::circle(0, -12, 7, rgb(0xf3d2b3), art::kInk, 1.5),
                Shape::polygon({{-8, -15}, {0, -23}, {8, -15}}, armour, art::kInk, 1),
-               Shape::line({{11, 8}, {17, -14}}, art::kStone, 3), Shape::line({{8, 2}, {15, 4}}, art::kWood, 2)});
+               Shape::line({{11, 8}, {17, -14}}, art::kStone, 3),
+               Shape::line({{8, 2}, {15, 4}}, art::kWood, 2)});
   }
 };
 RegisterClip<KestrumHeroPicture> regPicture("KESTRUM_HERO_PICTURE");

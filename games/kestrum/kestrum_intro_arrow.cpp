@@ -23,7 +23,8 @@ class KestrumIntroArrow : public Clip {
                                   .stop(2)
                                   .label("on", 3)
                                   .stop(3)
-                                  .child("KESTRUM_INTRO_ARROW_INNER", "yazirushi", 3, 3, Transform::at(240, 470))
+                                  .child("KESTRUM_INTRO_ARROW_INNER", "yazirushi", 3, 3,
+                                         Transform::at(240, 470))
                                   .label("off", 10)
                                   .code(1, [](Clip& c) { c.gotoAndStop("on"); })
                                   .at(2, &KestrumIntroArrow::onStay)
@@ -68,8 +69,13 @@ class KestrumIntroArrowInner : public Clip {
   // An arrow bobbing down towards the tray.
   void frameChanged() override {
     const double dy = (currentFrame() % 8) < 4 ? 0 : 8;
-    setShapes({Shape::polygon({{-18, -30 + dy}, {18, -30 + dy}, {18, -10 + dy}, {30, -10 + dy}, {0, 14 + dy},
-                               {-30, -10 + dy}, {-18, -10 + dy}},
+    setShapes({Shape::polygon({{-18, -30 + dy},
+                               {18, -30 + dy},
+                               {18, -10 + dy},
+                               {30, -10 + dy},
+                               {0, 14 + dy},
+                               {-30, -10 + dy},
+                               {-18, -10 + dy}},
                               art::kGold, art::kInk, 2)});
   }
 

@@ -21,7 +21,8 @@ class KestrumKingThunder : public Clip {
                                   .frames(18)
                                   .stops({1, 13, 17, 18})
                                   .label("sander", kSander)
-                                  .child("KESTRUM_KING_BOLT", "sander_s", kSander, 18, Transform::at(0, 0))
+                                  .child("KESTRUM_KING_BOLT", "sander_s", kSander, 18,
+                                         Transform::at(0, 0))
                                   .code(kSander, [](Clip& c) { sound(c, "sander"); })
                                   .at(17, &KestrumKingThunder::onThunder)
                                   .code(18, [](Clip& c) { sound(c, "sander_off"); });
@@ -35,11 +36,12 @@ class KestrumKingThunder : public Clip {
       setShapes({});
       return;
     }
-    setShapes({Shape::ellipse({-11, -14, 22, 28}, rgb(0xc0392b), art::kInk, 1.5),
-               Shape::circle(0, -22, 8, rgb(0xf3d2b3), art::kInk, 1.5),
-               Shape::polygon({{-8, -28}, {-8, -36}, {-3, -31}, {0, -38}, {3, -31}, {8, -36}, {8, -28}}, art::kGold,
-                              art::kInk, 1),
-               Shape::line({{14, 10}, {14, -34}}, art::kWood, 3)});
+    setShapes(
+        {Shape::ellipse({-11, -14, 22, 28}, rgb(0xc0392b), art::kInk, 1.5),
+         Shape::circle(0, -22, 8, rgb(0xf3d2b3), art::kInk, 1.5),
+         Shape::polygon({{-8, -28}, {-8, -36}, {-3, -31}, {0, -38}, {3, -31}, {8, -36}, {8, -28}},
+                        art::kGold, art::kInk, 1),
+         Shape::line({{14, 10}, {14, -34}}, art::kWood, 3)});
   }
 
  private:
@@ -78,7 +80,8 @@ class KestrumKingBolt : public Clip {
       setShapes({});
       return;
     }
-    setShapes({Shape::line({{14, -34}, {30, -90}, {18, -120}, {40, -170}, {30, -200}}, art::kGold, 4)});
+    setShapes(
+        {Shape::line({{14, -34}, {30, -90}, {18, -120}, {40, -170}, {30, -200}}, art::kGold, 4)});
   }
 
  private:

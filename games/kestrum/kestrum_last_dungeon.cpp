@@ -47,10 +47,14 @@ class KestrumDungeon : public Clip {
                                   .label("kaeru", kKaeru)
                                   .label("hikikaesu", kHikikaesu)
                                   .stops({216, kEnd})
-                                  .child("KESTRUM_DUNGEON_HALL", "last_danjon", 1, kEnd, Transform::at(0, 0))
-                                  .child("KESTRUM_DUNGEON_WALL", "kabe", 1, kEnd, Transform::at(0, 0))
-                                  .child("KESTRUM_DUNGEON_DOOR", "tobira", 1, kEnd, Transform::at(110, kInsideFloor - 20))
-                                  .child("KESTRUM_LAST_TREASURE", "takara2", 1, kEnd, Transform::at(160, kInsideFloor - 16))
+                                  .child("KESTRUM_DUNGEON_HALL", "last_danjon", 1, kEnd,
+                                         Transform::at(0, 0))
+                                  .child("KESTRUM_DUNGEON_WALL", "kabe", 1, kEnd,
+                                         Transform::at(0, 0))
+                                  .child("KESTRUM_DUNGEON_DOOR", "tobira", 1, kEnd,
+                                         Transform::at(110, kInsideFloor - 20))
+                                  .child("KESTRUM_LAST_TREASURE", "takara2", 1, kEnd,
+                                         Transform::at(160, kInsideFloor - 16))
                                   .child("KESTRUM_INSIDE_FIGURE", "yuusha", 1, kEnd)
                                   .code(1, [](Clip& c) { arriveAt(c); })
                                   .at(47, &KestrumDungeon::onEntrance)
@@ -84,7 +88,8 @@ class KestrumDungeon : public Clip {
     double x;
     if (f < kGouryuu) x = -190 + art::progress(f, 1, 46) * 60;
     else if (f < kKaihukuSkip) x = -130 + art::progress(f, kGouryuu, 132) * 130;
-    else if (f < kKaeru) x = art::progress(f, kKaihukuSkip, 170) * 85 + art::progress(f, 172, 192) * 45;
+    else if (f < kKaeru)
+      x = art::progress(f, kKaihukuSkip, 170) * 85 + art::progress(f, 172, 192) * 45;
     else x = 60 - art::progress(f, kKaeru, kEnd) * 250;
     // The entrance chest, open once the hero has taken what lies in it.
     std::vector<Shape> s = chestShapes(f >= 48, -150, kInsideFloor - 8);
@@ -200,7 +205,8 @@ class KestrumDungeonWall : public Clip {
   void frameChanged() override {
     static const double wallAt[] = {-60, 100, 100, 186};
     const double x = wallAt[std::clamp(currentFrame(), 1, 4) - 1];
-    std::vector<Shape> s = {Shape::rect({x, kInsideFrame.y, 12, kInsideFloor - kInsideFrame.y}, art::mix(art::kStone, art::kInk, 0.3), art::kInk, 1.5)};
+    std::vector<Shape> s = {Shape::rect({x, kInsideFrame.y, 12, kInsideFloor - kInsideFrame.y},
+                                        art::mix(art::kStone, art::kInk, 0.3), art::kInk, 1.5)};
     if (currentFrame() == 2) s.push_back(Shape::circle(x - 14, 0, 6, rgb(0x9be7ff), art::kInk, 1));
     setShapes(s);
   }
@@ -230,7 +236,8 @@ class KestrumDungeonDoor : public Clip {
  protected:
   void frameChanged() override {
     const double w = 24 * (1 - art::progress(currentFrame(), 2, 12));
-    setShapes({Shape::rect({-14, -30, 28, 50}, art::kInk), Shape::rect({-12, -28, w, 46}, art::kWood, art::kInk, 1)});
+    setShapes({Shape::rect({-14, -30, 28, 50}, art::kInk),
+               Shape::rect({-12, -28, w, 46}, art::kWood, art::kInk, 1)});
   }
 };
 RegisterClip<KestrumDungeonDoor> regDoor("KESTRUM_DUNGEON_DOOR");
@@ -240,10 +247,11 @@ class KestrumDungeonHall : public Clip {
   KestrumDungeonHall() {
     setMouseEnabled(false);
     const Rect r = kInsideFrame;
-    setShapes({Shape::rect(r, rgb(0x3a3a4c), art::kInk, 2),
-               Shape::rect({r.x, kInsideFloor, r.w, r.y + r.h - kInsideFloor}, art::kStone),
-               // the healing spring
-               Shape::ellipse({-20, kInsideFloor - 6, 50, 12}, art::withAlpha(rgb(0x7fd3ff), 0.85))});
+    setShapes(
+        {Shape::rect(r, rgb(0x3a3a4c), art::kInk, 2),
+         Shape::rect({r.x, kInsideFloor, r.w, r.y + r.h - kInsideFloor}, art::kStone),
+         // the healing spring
+         Shape::ellipse({-20, kInsideFloor - 6, 50, 12}, art::withAlpha(rgb(0x7fd3ff), 0.85))});
   }
 };
 RegisterClip<KestrumDungeonHall> regHall("KESTRUM_DUNGEON_HALL");

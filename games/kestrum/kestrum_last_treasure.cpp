@@ -32,7 +32,9 @@ class KestrumLastTreasure : public Clip {
     yt::art::add(s, chestShapes(f >= kOpen));
     if (f >= kOpen) {
       const double y = -18 - art::progress(f, kOpen, 12) * 16;
-      s.push_back(Shape::polygon({{-10, y}, {-10, y - 10}, {-5, y - 5}, {0, y - 12}, {5, y - 5}, {10, y - 10}, {10, y}}, art::kGold, art::kInk, 1));
+      s.push_back(Shape::polygon(
+          {{-10, y}, {-10, y - 10}, {-5, y - 5}, {0, y - 12}, {5, y - 5}, {10, y - 10}, {10, y}},
+          art::kGold, art::kInk, 1));
     }
     setShapes(s);
   }
@@ -48,7 +50,8 @@ class KestrumLastTreasureHolder : public Clip {
                                   .stop(1)
                                   .child("KESTRUM_LAST_TREASURE", "takara2", 1, 1)
                                   .code(1, [](Clip& c) {
-                                    if (KestrumContainer* g = kestrumGame(c)) c.setVisible(g->get("orb_ok") == Value(true));
+                                    if (KestrumContainer* g = kestrumGame(c))
+                                      c.setVisible(g->get("orb_ok") == Value(true));
                                   });
     return t;
   }

@@ -62,9 +62,11 @@ RegisterClip<KestrumInsideFigure> regFigure("KESTRUM_INSIDE_FIGURE");
 std::vector<Shape> chestShapes(bool open, double x, double y) {
   auto r = [&](double rx, double ry, double w, double h) { return Rect{x + rx, y + ry, w, h}; };
   auto pt = [&](double px, double py) { return Point{x + px, y + py}; };
-  std::vector<Shape> s = {Shape::rect(r(-14, -8, 28, 16), art::kWood, art::kInk, 1.5), Shape::rect(r(-14, -2, 28, 3), art::kGold)};
+  std::vector<Shape> s = {Shape::rect(r(-14, -8, 28, 16), art::kWood, art::kInk, 1.5),
+                          Shape::rect(r(-14, -2, 28, 3), art::kGold)};
   if (open) {
-    s.push_back(Shape::polygon({pt(-14, -8), pt(-12, -20), pt(14, -20), pt(14, -8)}, art::mix(art::kWood, art::kInk, 0.25), art::kInk, 1.5));
+    s.push_back(Shape::polygon({pt(-14, -8), pt(-12, -20), pt(14, -20), pt(14, -8)},
+                               art::mix(art::kWood, art::kInk, 0.25), art::kInk, 1.5));
     s.push_back(Shape::rect(r(-11, -9, 22, 3), art::kGold));
   } else {
     s.push_back(Shape::roundRect(r(-15, -15, 30, 8), 3, art::kWood, art::kInk, 1.5));

@@ -56,7 +56,8 @@ class KestrumMonsters : public Clip {
       tl.child("KESTRUM_WINGED_MONSTER", "zako01", 2, 4, Transform::at(300, 110))
           .child("KESTRUM_MONSTER_2", "zako02", 3, 4, Transform::at(160, 250))
           .child("KESTRUM_MONSTER_3", "zako03", 4, 4, Transform::at(330, 270));
-      for (int f = 1; f <= 4; ++f) tl.child("KESTRUM_MONSTER_COUNT", "count", f, f, Transform::at(452, 46));
+      for (int f = 1; f <= 4; ++f)
+        tl.child("KESTRUM_MONSTER_COUNT", "count", f, f, Transform::at(452, 46));
       return tl;
     }();
     return t;
@@ -118,7 +119,9 @@ class KestrumMonster3 : public Clip {
   }
 
  protected:
-  void frameChanged() override { setShapes(blob(lunge(currentFrame(), 24, 38), 0, 14, rgb(0xd06f3f))); }
+  void frameChanged() override {
+    setShapes(blob(lunge(currentFrame(), 24, 38), 0, 14, rgb(0xd06f3f)));
+  }
 };
 RegisterClip<KestrumMonster3> regM3("KESTRUM_MONSTER_3");
 
@@ -155,7 +158,8 @@ class KestrumMonsterCount : public Clip {
  public:
   KestrumMonsterCount() : Clip(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(4).stops({1, 2, 3, 4}).at(1, &KestrumMonsterCount::onShown);
+    static const Timeline
+        t = Timeline().frames(4).stops({1, 2, 3, 4}).at(1, &KestrumMonsterCount::onShown);
     return t;
   }
 
@@ -167,9 +171,12 @@ class KestrumMonsterCount : public Clip {
   }
 
  private:
-  static void add(std::vector<Shape>& out, const std::vector<Shape>& more) { out.insert(out.end(), more.begin(), more.end()); }
+  static void add(std::vector<Shape>& out, const std::vector<Shape>& more) {
+    out.insert(out.end(), more.begin(), more.end());
+  }
   void onShown() {
-    if (KestrumContainer* g = kestrumGame(*this)) gotoAndStop(static_cast<int>(g->flag("zako")) + 1);
+    if (KestrumContainer* g = kestrumGame(*this))
+      gotoAndStop(static_cast<int>(g->flag("zako")) + 1);
   }
 };
 RegisterClip<KestrumMonsterCount> regCount("KESTRUM_MONSTER_COUNT");

@@ -20,15 +20,19 @@ std::vector<Shape> pandaShapes(double k, double lift) {
     Point c = at(x, y);
     return Shape::circle(c.x, c.y, r * k, fill, stroke, sw);
   };
-  auto box = [&](double x, double y, double w, double h, Color fill, Color stroke = 0, double sw = 0) {
+  auto box = [&](double x, double y, double w, double h, Color fill, Color stroke = 0,
+                 double sw = 0) {
     Point p = at(x, y);
     return Shape::ellipse({p.x, p.y, w * k, h * k}, fill, stroke, sw);
   };
-  return {disc(-9, -30, 5, black),      disc(9, -30, 5, black),
+  return {disc(-9, -30, 5, black),
+          disc(9, -30, 5, black),
           box(-14, -14, 28, 20, art::kWhite, art::kInk, 1.5),
           disc(0, -22, 11, art::kWhite, art::kInk, 1.5),
-          box(-7, -26, 5, 6, black),    box(2, -26, 5, 6, black),
-          box(-12, 2, 8, 6, black),     box(4, 2, 8, 6, black)};
+          box(-7, -26, 5, 6, black),
+          box(2, -26, 5, 6, black),
+          box(-12, 2, 8, 6, black),
+          box(4, 2, 8, 6, black)};
 }
 
 bool pandaJoined(const KestrumContainer& g) { return g.get("panda_ok") == Value(true); }
@@ -40,15 +44,17 @@ class KestrumPandaSign : public Clip {
     frameChanged();
   }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(2).label("panda", 2).stops({1, 2}).code(1, [](Clip& c) {
-      if (KestrumContainer* g = kestrumGame(c); g && pandaJoined(*g)) c.gotoAndStop("panda");
-    });
+    static const Timeline
+        t = Timeline().frames(2).label("panda", 2).stops({1, 2}).code(1, [](Clip& c) {
+          if (KestrumContainer* g = kestrumGame(c); g && pandaJoined(*g)) c.gotoAndStop("panda");
+        });
     return t;
   }
 
  protected:
   void frameChanged() override {
-    std::vector<Shape> s = {Shape::rect({-2, -8, 4, 20}, art::kWood), Shape::roundRect({-22, -40, 44, 34}, 4, art::kWhite, art::kInk, 1.5)};
+    std::vector<Shape> s = {Shape::rect({-2, -8, 4, 20}, art::kWood),
+                            Shape::roundRect({-22, -40, 44, 34}, 4, art::kWhite, art::kInk, 1.5)};
     if (currentFrame() == 2) {
       yt::art::add(s, pandaShapes(0.6, 14));
     }

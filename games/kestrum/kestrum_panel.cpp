@@ -25,15 +25,30 @@ void passTaps(Clip& c) {
 std::vector<Shape> itemPicture(int n) {
   const Color c = art::itemColour(n);
   switch (n) {
-    case 1: return {Shape::polygon({{-10, 8}, {10, 8}, {0, -12}}, c, art::kInk, 1)};
-    case 2: return {Shape::rect({-10, -6, 20, 14}, c, art::kInk, 1), Shape::rect({-4, 0, 8, 8}, art::kInk)};
-    case 3: return {Shape::polygon({{-12, 0}, {12, 0}, {8, 8}, {-8, 8}}, c, art::kInk, 1), Shape::line({{0, 0}, {0, -12}}, art::kInk, 1.5)};
-    case 4: return {Shape::polygon({{-12, 8}, {-8, -6}, {4, -10}, {12, 8}}, c, art::kInk, 1)};
-    case 5: return {Shape::rect({-9, -5, 18, 12}, c, art::kInk, 1), Shape::rect({-10, -9, 20, 5}, art::kWood, art::kInk, 1)};
-    case 6: return {Shape::rect({-10, -4, 20, 12}, c, art::kInk, 1), Shape::rect({-4, -12, 8, 8}, c, art::kInk, 1)};
-    case 7: return {Shape::line({{-12, 0}, {-6, -4}, {0, 0}, {6, -4}, {12, 0}}, c, 2.5), Shape::line({{-12, 6}, {-6, 2}, {0, 6}, {6, 2}, {12, 6}}, c, 2.5)};
-    case 8: return {Shape::rect({-5, -12, 10, 20}, c, art::kInk, 1), Shape::polygon({{-7, -12}, {7, -12}, {0, -18}}, c)};
-    default: return {};
+    case 1:
+      return {Shape::polygon({{-10, 8}, {10, 8}, {0, -12}}, c, art::kInk, 1)};
+    case 2:
+      return {Shape::rect({-10, -6, 20, 14}, c, art::kInk, 1),
+              Shape::rect({-4, 0, 8, 8}, art::kInk)};
+    case 3:
+      return {Shape::polygon({{-12, 0}, {12, 0}, {8, 8}, {-8, 8}}, c, art::kInk, 1),
+              Shape::line({{0, 0}, {0, -12}}, art::kInk, 1.5)};
+    case 4:
+      return {Shape::polygon({{-12, 8}, {-8, -6}, {4, -10}, {12, 8}}, c, art::kInk, 1)};
+    case 5:
+      return {Shape::rect({-9, -5, 18, 12}, c, art::kInk, 1),
+              Shape::rect({-10, -9, 20, 5}, art::kWood, art::kInk, 1)};
+    case 6:
+      return {Shape::rect({-10, -4, 20, 12}, c, art::kInk, 1),
+              Shape::rect({-4, -12, 8, 8}, c, art::kInk, 1)};
+    case 7:
+      return {Shape::line({{-12, 0}, {-6, -4}, {0, 0}, {6, -4}, {12, 0}}, c, 2.5),
+              Shape::line({{-12, 6}, {-6, 2}, {0, 6}, {6, 2}, {12, 6}}, c, 2.5)};
+    case 8:
+      return {Shape::rect({-5, -12, 10, 20}, c, art::kInk, 1),
+              Shape::polygon({{-7, -12}, {7, -12}, {0, -18}}, c)};
+    default:
+      return {};
   }
 }
 
@@ -75,7 +90,8 @@ RegisterClip<KestrumPanelFace> regFace("KESTRUM_PANEL_FACE");
 class KestrumPanel : public frame::PanelButton {
  public:
   KestrumPanel()
-      : PanelButton(kestrumParams(), frame::cachedTimeline(kestrumParams(), kPanelClass, &KestrumPanel::buildTimeline)) {
+      : PanelButton(kestrumParams(), frame::cachedTimeline(kestrumParams(), kPanelClass,
+                                                           &KestrumPanel::buildTimeline)) {
     // Placed by the timeline before the button's own face: drawn above it.
     for (const char* name : {"face", "pic"}) {
       if (Clip* c = child(name)) addChild(c->shared_from_this());

@@ -109,11 +109,13 @@ class KestrumCastlePicture : public Clip {
     const int f = currentFrame();
     const Color wall = rgb(0xc04848);
     if (f == kCastleRuin) {
-      setShapes({Shape::polygon({{-26, 0}, {-20, -10}, {-8, -6}, {2, -14}, {14, -5}, {26, 0}}, art::mix(wall, art::kInk, 0.7), art::kInk, 1.5)});
+      setShapes({Shape::polygon({{-26, 0}, {-20, -10}, {-8, -6}, {2, -14}, {14, -5}, {26, 0}},
+                                art::mix(wall, art::kInk, 0.7), art::kInk, 1.5)});
       return;
     }
     std::vector<Shape> s = {Shape::rect({-24, -20, 48, 20}, wall, art::kInk, 1.5)};
-    for (int i = 0; i < f && i < 4; ++i) s.push_back(Shape::rect({-24 + i * 14.0, -34, 8, 14}, wall, art::kInk, 1));
+    for (int i = 0; i < f && i < 4; ++i)
+      s.push_back(Shape::rect({-24 + i * 14.0, -34, 8, 14}, wall, art::kInk, 1));
     if (f == kCastleMax) s.push_back(yt::art::star(0, -40, 7, 3, 5, art::kGold, art::kInk, 1));
     setShapes(s);
   }
@@ -151,20 +153,25 @@ class KestrumArmourPicture : public Clip {
   void frameChanged() override {
     const int f = currentFrame();
     if (f == kArmourRuin) {
-      setShapes({Shape::polygon({{-12, 0}, {-8, -12}, {2, -8}, {10, -14}, {12, 0}}, art::kStone, art::kInk, 1.5)});
+      setShapes({Shape::polygon({{-12, 0}, {-8, -12}, {2, -8}, {10, -14}, {12, 0}}, art::kStone,
+                                art::kInk, 1.5)});
       return;
     }
     const Color metal = f == kArmourMax ? art::kGold : art::mix(art::kStone, art::kWhite, 0.15 * f);
-    std::vector<Shape> s = {Shape::polygon({{-14, -26}, {14, -26}, {10, 0}, {-10, 0}}, metal, art::kInk, 1.5),
-                            Shape::rect({-20, -26, 8, 8}, metal, art::kInk, 1), Shape::rect({12, -26, 8, 8}, metal, art::kInk, 1)};
-    for (int i = 1; i < f && i < kArmourMax; ++i) s.push_back(Shape::line({{-9, -20.0 + i * 6}, {9, -20.0 + i * 6}}, art::kInk, 1));
+    std::vector<Shape> s = {Shape::polygon({{-14, -26}, {14, -26}, {10, 0}, {-10, 0}}, metal,
+                                           art::kInk, 1.5),
+                            Shape::rect({-20, -26, 8, 8}, metal, art::kInk, 1),
+                            Shape::rect({12, -26, 8, 8}, metal, art::kInk, 1)};
+    for (int i = 1; i < f && i < kArmourMax; ++i)
+      s.push_back(Shape::line({{-9, -20.0 + i * 6}, {9, -20.0 + i * 6}}, art::kInk, 1));
     if (f == kArmourMax) s.push_back(yt::art::star(0, -13, 6, 2.5, 4, art::kWhite, art::kInk, 1));
     setShapes(s);
   }
 
  private:
   void onShown() {
-    if (KestrumContainer* g = kestrumGame(*this)) gotoAndStop(levelFrame(g->get("m8"), 3, kArmourMax, kArmourRuin));
+    if (KestrumContainer* g = kestrumGame(*this))
+      gotoAndStop(levelFrame(g->get("m8"), 3, kArmourMax, kArmourRuin));
   }
   void onLegendary() {
     if (KestrumContainer* g = kestrumGame(*this)) g->set("densetsu_yoroi", true);
@@ -189,14 +196,17 @@ class KestrumSwordPicture : public Clip {
     const int f = currentFrame();
     const double len = 16 + f * 6;
     const Color blade = art::mix(art::kStone, rgb(0x9be7ff), (f - 1) / 2.0);
-    setShapes({Shape::polygon({{-2, 0}, {-2, -len}, {0, -len - 5}, {2, -len}, {2, 0}}, blade, art::kInk, 1),
-               Shape::rect({-7, 0, 14, 3}, art::kGold, art::kInk, 1), Shape::rect({-1.5, 3, 3, 7}, art::kWood)});
+    setShapes({Shape::polygon({{-2, 0}, {-2, -len}, {0, -len - 5}, {2, -len}, {2, 0}}, blade,
+                              art::kInk, 1),
+               Shape::rect({-7, 0, 14, 3}, art::kGold, art::kInk, 1),
+               Shape::rect({-1.5, 3, 3, 7}, art::kWood)});
   }
 
  private:
   // Before the first reset the attack is unset: the first frame stays.
   void onShown() {
-    if (KestrumContainer* g = kestrumGame(*this)) gotoAndStop(levelFrame(g->get("kougeki_i"), 3, 3, 1));
+    if (KestrumContainer* g = kestrumGame(*this))
+      gotoAndStop(levelFrame(g->get("kougeki_i"), 3, 3, 1));
   }
 };
 RegisterClip<KestrumSwordPicture> regSword("KESTRUM_SWORD_PICTURE");
@@ -254,7 +264,8 @@ class KestrumRaftPicture : public KestrumShownWhen {
  public:
   KestrumRaftPicture() {
     std::vector<Shape> s;
-    for (int i = 0; i < 4; ++i) s.push_back(Shape::roundRect({-16 + i * 8.0, -3, 8, 6}, 3, art::kWood, art::kInk, 1));
+    for (int i = 0; i < 4; ++i)
+      s.push_back(Shape::roundRect({-16 + i * 8.0, -3, 8, 6}, 3, art::kWood, art::kInk, 1));
     setShapes(s);
   }
 
@@ -267,8 +278,8 @@ RegisterClip<KestrumRaftPicture> regRaft("KESTRUM_RAFT_PICTURE");
 class KestrumNoRaftPicture : public KestrumShownWhen {
  public:
   KestrumNoRaftPicture() {
-    setShapes({Shape::rect({-16, -2, 32, 4}, art::mix(art::kWood, art::kInk, 0.3)), Shape::rect({-14, 2, 3, 8}, art::kWood),
-               Shape::rect({11, 2, 3, 8}, art::kWood)});
+    setShapes({Shape::rect({-16, -2, 32, 4}, art::mix(art::kWood, art::kInk, 0.3)),
+               Shape::rect({-14, 2, 3, 8}, art::kWood), Shape::rect({11, 2, 3, 8}, art::kWood)});
   }
 
  protected:
@@ -287,7 +298,9 @@ class KestrumRoadVisibility : public KestrumShownWhen {
   }
   void drawPlaced() override {
     if (name() == "takara_danjon") setShapes(chestShapes(false));
-    else setShapes({Shape::rect({-20, -4, 40, 8}, art::mix(rgb(0xa07a4a), art::kInk, 0.2), art::kInk, 1)});
+    else
+      setShapes(
+          {Shape::rect({-20, -4, 40, 8}, art::mix(rgb(0xa07a4a), art::kInk, 0.2), art::kInk, 1)});
   }
 };
 RegisterClip<KestrumRoadVisibility> regVisibility("KESTRUM_ROAD_VISIBILITY");
@@ -295,7 +308,8 @@ RegisterClip<KestrumRoadVisibility> regVisibility("KESTRUM_ROAD_VISIBILITY");
 class KestrumOrbPicture : public KestrumShownWhen {
  public:
   KestrumOrbPicture() {
-    setShapes({Shape::circle(0, 0, 9, rgb(0x9be7ff), art::kInk, 1.5), Shape::circle(-3, -3, 3, art::kWhite)});
+    setShapes({Shape::circle(0, 0, 9, rgb(0x9be7ff), art::kInk, 1.5),
+               Shape::circle(-3, -3, 3, art::kWhite)});
   }
 
  protected:

@@ -27,8 +27,10 @@ class KestrumRock : public KestrumItem {
                                   .label("stay", 2)
                                   .stop(2)
                                   .label("on", kOn)
-                                  .child("KESTRUM_OUTER_ROCK", "ooiwa", 1, 21, Transform::at(0, -36))
-                                  .child("KESTRUM_BLOCKING", "kinshi", kOn, 21, Transform::at(-60, 10))
+                                  .child("KESTRUM_OUTER_ROCK", "ooiwa", 1, 21,
+                                         Transform::at(0, -36))
+                                  .child("KESTRUM_BLOCKING", "kinshi", kOn, 21,
+                                         Transform::at(-60, 10))
                                   .at(1, &KestrumRock::onItemStart)
                                   .at(17, &KestrumRock::handOnAndStop)
                                   .at(18, &KestrumRock::onWaitForTreasure)
@@ -61,18 +63,19 @@ class KestrumOuterRock : public Clip {
  public:
   KestrumOuterRock() : Clip(timeline()) { frameChanged(); }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(20)
-                                  .stops({1, 20})
-                                  .child("KESTRUM_INNER_ROCK", "ooiwa", 1, 20);
+    static const Timeline t = Timeline().frames(20).stops({1, 20}).child("KESTRUM_INNER_ROCK",
+                                                                         "ooiwa", 1, 20);
     return t;
   }
 
  protected:
   void frameChanged() override {
     const double open = art::progress(currentFrame(), 2, 20) * 16;
-    setShapes({Shape::polygon({{-30 - open, 16}, {-22 - open, -14}, {-2 - open, -22}, {-2 - open, 16}}, art::kStone, art::kInk, 1.5),
-               Shape::polygon({{2 + open, 16}, {2 + open, -22}, {22 + open, -14}, {30 + open, 16}}, art::kStone, art::kInk, 1.5)});
+    setShapes(
+        {Shape::polygon({{-30 - open, 16}, {-22 - open, -14}, {-2 - open, -22}, {-2 - open, 16}},
+                        art::kStone, art::kInk, 1.5),
+         Shape::polygon({{2 + open, 16}, {2 + open, -22}, {22 + open, -14}, {30 + open, 16}},
+                        art::kStone, art::kInk, 1.5)});
   }
 };
 RegisterClip<KestrumOuterRock> regOuter("KESTRUM_OUTER_ROCK");
@@ -88,12 +91,16 @@ class KestrumInnerRock : public Clip {
                                   .child("KESTRUM_TREASURE", "takara", 1, 61)
                                   .child("LEVELUP", "m4", 30, 30)
                                   .code(1, [](Clip& c) { c.gotoAndStop("stay"); })
-                                  .code(20, [](Clip& c) {
-                                    if (kestrumGame(c) && c.parent()) c.parent()->play();
-                                  })
-                                  .code(53, [](Clip& c) {
-                                    if (Clip* treasure = c.child("takara"); treasure && kestrumGame(c)) treasure->play();
-                                  })
+                                  .code(20,
+                                        [](Clip& c) {
+                                          if (kestrumGame(c) && c.parent()) c.parent()->play();
+                                        })
+                                  .code(53,
+                                        [](Clip& c) {
+                                          if (Clip* treasure = c.child("takara");
+                                              treasure && kestrumGame(c))
+                                            treasure->play();
+                                        })
                                   .code(61, [](Clip& c) { frame::handOn(c); });
     return t;
   }
@@ -120,7 +127,8 @@ class KestrumBlocking : public Clip {
       setShapes({});
       return;
     }
-    setShapes({Shape::rect({-12, 10 - 26 * k, 24, 26 * k}, art::mix(art::kStone, art::kInk, 0.2), art::kInk, 1.5)});
+    setShapes({Shape::rect({-12, 10 - 26 * k, 24, 26 * k}, art::mix(art::kStone, art::kInk, 0.2),
+                           art::kInk, 1.5)});
   }
 
  private:
@@ -132,7 +140,8 @@ class KestrumBlocking : public Clip {
       frame::handOn(*this);
       return;
     }
-    if (Clip* overlay = sceneClip(*g, "p2_max")) overlay->gotoAndPlay(g->get("orb_ok") == Value(true) ? "on" : "on_sub");
+    if (Clip* overlay = sceneClip(*g, "p2_max"))
+      overlay->gotoAndPlay(g->get("orb_ok") == Value(true) ? "on" : "on_sub");
   }
 };
 RegisterClip<KestrumBlocking> regBlocking("KESTRUM_BLOCKING");
@@ -188,7 +197,8 @@ class KestrumTreasure : public Clip {
       return;
     }
     const double lid = f >= 18 ? -8 : 0;
-    setShapes({Shape::rect({-10, -8, 20, 12}, art::kGold, art::kInk, 1.5), Shape::rect({-11, -12 + lid, 22, 5}, art::kWood, art::kInk, 1)});
+    setShapes({Shape::rect({-10, -8, 20, 12}, art::kGold, art::kInk, 1.5),
+               Shape::rect({-11, -12 + lid, 22, 5}, art::kWood, art::kInk, 1)});
   }
 };
 RegisterClip<KestrumTreasure> regTreasure("KESTRUM_TREASURE");

@@ -23,7 +23,7 @@ class KestrumScene : public frame::TurnScene {
   static const Timeline& timeline() {
     static const Timeline t = [] {
       const frame::GameParams& p = kestrumParams();
-      const char* items[] = {"KESTRUM_WOODS_ITEM", "KESTRUM_DUNGEON_ITEM", "KESTRUM_HARBOUR_ITEM",
+      const char* items[] = {"KESTRUM_WOODS_ITEM", "KESTRUM_DUNGEON_ITEM",  "KESTRUM_HARBOUR_ITEM",
                              "KESTRUM_ROCK",       "KESTRUM_TREASURE_ITEM", "KESTRUM_CASTLE_ITEM",
                              "KESTRUM_SEA_ITEM",   "KESTRUM_TOWER_ITEM"};
       Timeline tl;

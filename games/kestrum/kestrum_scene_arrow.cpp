@@ -17,7 +17,9 @@ constexpr int kFrames = 24;
 class KestrumArrow : public Clip {
  public:
   // `resumes`: the scene child that the arrow plays on when it has blinked.
-  KestrumArrow(const char* resumes, Point at) : Clip(timeline()), resumes_(resumes), at_(at) { setMouseEnabled(false); }
+  KestrumArrow(const char* resumes, Point at) : Clip(timeline()), resumes_(resumes), at_(at) {
+    setMouseEnabled(false);
+  }
   static const Timeline& timeline() {
     static const Timeline t = Timeline()
                                   .frames(kFrames)
@@ -40,8 +42,13 @@ class KestrumArrow : public Clip {
       return;
     }
     const double x = at_.x, y = at_.y;
-    setShapes({Shape::polygon({{x - 14, y - 30}, {x + 14, y - 30}, {x + 14, y - 12}, {x + 26, y - 12}, {x, y + 10},
-                               {x - 26, y - 12}, {x - 14, y - 12}},
+    setShapes({Shape::polygon({{x - 14, y - 30},
+                               {x + 14, y - 30},
+                               {x + 14, y - 12},
+                               {x + 26, y - 12},
+                               {x, y + 10},
+                               {x - 26, y - 12},
+                               {x - 14, y - 12}},
                               art::kGold, art::kInk, 2)});
   }
 

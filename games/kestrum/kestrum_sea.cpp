@@ -69,15 +69,15 @@ class KestrumSea : public Clip {
       Timeline tl;
       tl.frames(100).label("stay", 2).stop(2).code(1, [](Clip& c) { c.gotoAndStop("stay"); });
       for (int d = 0; d <= 4; ++d) tl.label("lv" + std::to_string(d), kLv[d]);
-      for (int d = 1; d <= 4; ++d) tl.code(kLvEnd[d], [](Clip& c) {
-        frame::handOn(c);
-        c.prevFrame();
-      });
+      for (int d = 1; d <= 4; ++d)
+        tl.code(kLvEnd[d], [](Clip& c) {
+          frame::handOn(c);
+          c.prevFrame();
+        });
       tl.code(98, [](Clip& c) {
           KestrumContainer* g = kestrumGame(c);
           if (Clip* lake = g ? sceneClip(*g, "boss.lake") : nullptr) lake->play();
-        })
-          .stop(100);
+        }).stop(100);
       return tl;
     }();
     return t;
@@ -99,7 +99,8 @@ class KestrumSea : public Clip {
       return;
     }
     const double h = 14.0 * depth * k;
-    setShapes({Shape::rect({140, 300 + 14.0 * depth - h, 120, h}, art::withAlpha(art::kWater, 0.85))});
+    setShapes(
+        {Shape::rect({140, 300 + 14.0 * depth - h, 120, h}, art::withAlpha(art::kWater, 0.85))});
   }
 };
 RegisterClip<KestrumSea> regSea("KESTRUM_SEA");
@@ -129,7 +130,8 @@ class KestrumLake : public Clip {
       setShapes({});
       return;
     }
-    setShapes({Shape::ellipse({60 - w / 2, 440 - w / 5, w, w / 2.5}, art::withAlpha(art::kWater, 0.8), art::kInk, 1)});
+    setShapes({Shape::ellipse({60 - w / 2, 440 - w / 5, w, w / 2.5},
+                              art::withAlpha(art::kWater, 0.8), art::kInk, 1)});
   }
 
  private:

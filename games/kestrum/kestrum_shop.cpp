@@ -33,7 +33,8 @@ constexpr int kEnd = 312;
 // bomb in the woods: nothing else would help it against the boss.
 bool pandaOffered(const KestrumContainer& g) {
   const Value m8 = g.get("m8");
-  return g.flag("kougeki_i") > 1 && m8.isNumber() && m8.asNumber() == 0 && g.flag("bomb_ready_ok") == 0;
+  return g.flag("kougeki_i") > 1 && m8.isNumber() && m8.asNumber() == 0 &&
+         g.flag("bomb_ready_ok") == 0;
 }
 
 class KestrumShop : public Clip {
@@ -43,38 +44,40 @@ class KestrumShop : public Clip {
     frameChanged();
   }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(kEnd)
-                                  .label("ken", kKen)
-                                  .label("heart", kHeart)
-                                  .label("buy_panda", kBuyPanda)
-                                  .label("kaeru", kKaeru)
-                                  .label("go", kGo)
-                                  .label("out", kOut)
-                                  .stops({145, kEnd})
-                                  // the shelf as the hero finds it …
-                                  .child("KESTRUM_SHOP_SLOT", "s", kShelfFrom, kKaeru - 1, Transform::at(-30, -40))
-                                  .child("KESTRUM_SHOP_SLOT", "h", kShelfFrom, kKaeru - 1, Transform::at(0, -40))
-                                  .child("KESTRUM_SHOP_PANDA_SLOT", "key_panda", kShelfFrom, kKaeru - 1, Transform::at(34, -40))
-                                  // … and as it leaves it
-                                  .child("KESTRUM_SHOP_SLOT", "s", kKaeru, kEnd, Transform::at(-30, -40))
-                                  .child("KESTRUM_SHOP_SLOT", "h", kKaeru, kEnd, Transform::at(0, -40))
-                                  .child("KESTRUM_SHOP_PANDA_SLOT", "kp", kKaeru, kEnd, Transform::at(34, -40))
-                                  .at(1, &KestrumShop::onArrive)
-                                  .at(29, &KestrumShop::onPassage)
-                                  .at(51, &KestrumShop::onPurchase)
-                                  .at(59, &KestrumShop::onSword)
-                                  .code(77, [](Clip& c) { c.gotoAndPlay("kaeru"); })
-                                  .at(96, &KestrumShop::onHeart)
-                                  .code(122, [](Clip& c) { c.gotoAndPlay("kaeru"); })
-                                  .at(145, &KestrumShop::onPanda)
-                                  .code(173, [](Clip& c) { c.gotoAndPlay("kaeru"); })
-                                  .code(224, [](Clip& c) { c.gotoAndPlay("out"); })
-                                  .at(244, &KestrumShop::onPassageFare)
-                                  .at(250, &KestrumShop::onPay)
-                                  .at(286, &KestrumShop::onBoard)
-                                  .at(306, &KestrumShop::onGreet)
-                                  .at(kEnd, &KestrumShop::onLeave);
+    static const Timeline
+        t = Timeline()
+                .frames(kEnd)
+                .label("ken", kKen)
+                .label("heart", kHeart)
+                .label("buy_panda", kBuyPanda)
+                .label("kaeru", kKaeru)
+                .label("go", kGo)
+                .label("out", kOut)
+                .stops({145, kEnd})
+                // the shelf as the hero finds it …
+                .child("KESTRUM_SHOP_SLOT", "s", kShelfFrom, kKaeru - 1, Transform::at(-30, -40))
+                .child("KESTRUM_SHOP_SLOT", "h", kShelfFrom, kKaeru - 1, Transform::at(0, -40))
+                .child("KESTRUM_SHOP_PANDA_SLOT", "key_panda", kShelfFrom, kKaeru - 1,
+                       Transform::at(34, -40))
+                // … and as it leaves it
+                .child("KESTRUM_SHOP_SLOT", "s", kKaeru, kEnd, Transform::at(-30, -40))
+                .child("KESTRUM_SHOP_SLOT", "h", kKaeru, kEnd, Transform::at(0, -40))
+                .child("KESTRUM_SHOP_PANDA_SLOT", "kp", kKaeru, kEnd, Transform::at(34, -40))
+                .at(1, &KestrumShop::onArrive)
+                .at(29, &KestrumShop::onPassage)
+                .at(51, &KestrumShop::onPurchase)
+                .at(59, &KestrumShop::onSword)
+                .code(77, [](Clip& c) { c.gotoAndPlay("kaeru"); })
+                .at(96, &KestrumShop::onHeart)
+                .code(122, [](Clip& c) { c.gotoAndPlay("kaeru"); })
+                .at(145, &KestrumShop::onPanda)
+                .code(173, [](Clip& c) { c.gotoAndPlay("kaeru"); })
+                .code(224, [](Clip& c) { c.gotoAndPlay("out"); })
+                .at(244, &KestrumShop::onPassageFare)
+                .at(250, &KestrumShop::onPay)
+                .at(286, &KestrumShop::onBoard)
+                .at(306, &KestrumShop::onGreet)
+                .at(kEnd, &KestrumShop::onLeave);
     return t;
   }
 
@@ -104,7 +107,8 @@ class KestrumShop : public Clip {
   void onPassage() {
     KestrumContainer* g = kestrumGame(*this);
     if (!g) return;
-    if (g->flag("coin_i") >= 30 && g->flag("ikada") == 1 && get("panda_hatsubai") != Value(true)) gotoAndPlay("go");
+    if (g->flag("coin_i") >= 30 && g->flag("ikada") == 1 && get("panda_hatsubai") != Value(true))
+      gotoAndPlay("go");
   }
   void onPurchase() {
     KestrumContainer* g = kestrumGame(*this);
@@ -190,12 +194,14 @@ class KestrumShopSlot : public Clip {
   void onShown() {
     if (!kestrumGame(*this) || !parent()) return;
     if (name() == "s") {
-      setShapes({Shape::polygon({{-2, 8}, {-2, -12}, {0, -16}, {2, -12}, {2, 8}}, art::kStone, art::kInk, 1),
+      setShapes({Shape::polygon({{-2, 8}, {-2, -12}, {0, -16}, {2, -12}, {2, 8}}, art::kStone,
+                                art::kInk, 1),
                  Shape::rect({-6, 4, 12, 3}, art::kGold, art::kInk, 1)});
       if (parent()->get("ken") == Value(1)) setVisible(false);
     } else if (name() == "h") {
       const Color red = rgb(0xe0404a);
-      setShapes({Shape::circle(-4, -4, 5, red, art::kInk, 1), Shape::circle(4, -4, 5, red, art::kInk, 1),
+      setShapes({Shape::circle(-4, -4, 5, red, art::kInk, 1),
+                 Shape::circle(4, -4, 5, red, art::kInk, 1),
                  Shape::polygon({{-8.5, -2}, {8.5, -2}, {0, 8}}, red)});
       if (parent()->get("heart") == Value(1)) setVisible(false);
     }
@@ -238,8 +244,8 @@ class KestrumShopPandaSlot : public Clip {
     const double x = -60 * k, y = 40 * k - std::sin(k * 3.14159) * 20;
     const Color black = rgb(0x202020);
     setShapes({Shape::circle(x - 6, y - 10, 3.5, black), Shape::circle(x + 6, y - 10, 3.5, black),
-               Shape::circle(x, y - 4, 8, art::kWhite, art::kInk, 1.2), Shape::circle(x - 3, y - 5, 2, black),
-               Shape::circle(x + 3, y - 5, 2, black)});
+               Shape::circle(x, y - 4, 8, art::kWhite, art::kInk, 1.2),
+               Shape::circle(x - 3, y - 5, 2, black), Shape::circle(x + 3, y - 5, 2, black)});
   }
 
  private:

@@ -14,10 +14,10 @@ namespace yt::kestrum {
 
 namespace {
 
-constexpr int kDie = 200;            // between 191 and 226
-constexpr int kSaishu = 280;         // between 270 and 339
-constexpr int kSaishuToosenbo = 345; // between 341 and 417
-constexpr int kOu = 480;             // the king's branch, apart from the fight's cues
+constexpr int kDie = 200;             // between 191 and 226
+constexpr int kSaishu = 280;          // between 270 and 339
+constexpr int kSaishuToosenbo = 345;  // between 341 and 417
+constexpr int kOu = 480;              // the king's branch, apart from the fight's cues
 constexpr int kT2 = 500;
 constexpr int kFrames = 515;
 
@@ -35,7 +35,8 @@ class KestrumSoldiers : public Clip {
                                   .label("ou", kOu)
                                   .label("t2", kT2)
                                   .stops({1, 46, 112, 132, 150, 190, 269, 340, 470, kFrames})
-                                  .child("KESTRUM_THUNDER", "sander", 1, kFrames, Transform::at(20, -40))
+                                  .child("KESTRUM_THUNDER", "sander", 1, kFrames,
+                                         Transform::at(20, -40))
                                   .code(7, [](Clip& c) { kingsBranch(c, "ou"); })
                                   .code(44, [](Clip& c) { attack(c, "kougeki"); })
                                   .code(47, [](Clip& c) { sound(c, "fire"); })
@@ -63,7 +64,8 @@ class KestrumSoldiers : public Clip {
     const int f = currentFrame();
     const bool marching = (f >= kSaishu && f < 340) || (f >= kSaishuToosenbo && f < 470);
     const double step = marching ? (f % 4 < 2 ? -2 : 0) : 0;
-    const double out = f >= kSaishuToosenbo && f < 470 ? -art::progress(f, kSaishuToosenbo, 418) * 200
+    const double out = f >= kSaishuToosenbo && f < 470
+                           ? -art::progress(f, kSaishuToosenbo, 418) * 200
                        : f >= kSaishu && f < 340 ? -art::progress(f, kSaishu, 330) * 80
                                                  : 0;
     std::vector<Shape> s;

@@ -17,7 +17,8 @@ class KestrumHeart : public Clip {
  public:
   KestrumHeart() : Clip(timeline()) { frameChanged(); }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(3).label("no", 1).label("off", 2).label("on", 3).stops({1, 2, 3});
+    static const Timeline
+        t = Timeline().frames(3).label("no", 1).label("off", 2).label("on", 3).stops({1, 2, 3});
     return t;
   }
 
@@ -28,7 +29,8 @@ class KestrumHeart : public Clip {
       return;
     }
     const Color fill = currentFrame() == 3 ? rgb(0xe0404a) : rgb(0xd8d2d2);
-    setShapes({Shape::circle(-4, -2, 5, fill, art::kInk, 1), Shape::circle(4, -2, 5, fill, art::kInk, 1),
+    setShapes({Shape::circle(-4, -2, 5, fill, art::kInk, 1),
+               Shape::circle(4, -2, 5, fill, art::kInk, 1),
                Shape::polygon({{-8.5, 0}, {8.5, 0}, {0, 10}}, fill)});
   }
 };
@@ -49,7 +51,8 @@ class KestrumStatusBar : public Clip {
     const char* captions[] = {"Lv", "At", "Df", "G"};
     for (int i = 0; i < 4; ++i) {
       double x = 150 + i * 62;
-      art::addText(*this, std::string("cap_") + fields[i], x, 15, 11, art::kGold, 24).setText(captions[i]);
+      art::addText(*this, std::string("cap_") + fields[i], x, 15, 11, art::kGold, 24)
+          .setText(captions[i]);
       art::addText(*this, std::string(fields[i]) + "_txt", x + 26, 15, 13, art::kWhite, 32);
     }
     const Color items[] = {art::kGold, rgb(0x303030), rgb(0x9be7ff)};
@@ -69,14 +72,16 @@ RegisterClip<KestrumStatusBar> regBar("KESTRUM_STATUS_BAR");
 class KestrumHowtoSheet : public Clip {
  public:
   KestrumHowtoSheet() {
-    setShapes({Shape::roundRect({0, 0, 420, 300}, 12, art::withAlpha(art::kWhite, 0.96), art::kInk, 2)});
+    setShapes(
+        {Shape::roundRect({0, 0, 420, 300}, 12, art::withAlpha(art::kWhite, 0.96), art::kInk, 2)});
     setMouseChildren(false);
     const char* lines[] = {"Tap the panels one by one.", "Each item drops into the world",
                            "and every earlier item reacts.", "The boss takes a turn after each.",
                            "After eight panels the hero sets out."};
     int i = 0;
     for (const char* line : lines) {
-      art::addText(*this, "line" + std::to_string(i), 210, 50 + i * 46, 17, art::kInk, 400).setText(line);
+      art::addText(*this, "line" + std::to_string(i), 210, 50 + i * 46, 17, art::kInk, 400)
+          .setText(line);
       ++i;
     }
   }

@@ -92,7 +92,8 @@ class KestrumHandOnAtEnd : public Clip {
     const Color colour = Kind == 1 ? art::kFire : Kind == 2 ? art::kWood : art::kWood;
     const double r = Kind == 1 ? 4.0 + f * 2 : 10;
     const double x = Kind == 2 ? f * 6.0 : 0;
-    setShapes({Shape::circle(x, 0, r, art::withAlpha(colour, Kind == 1 ? 1 - f / 16.0 : 1), art::kInk, 1)});
+    setShapes({Shape::circle(x, 0, r, art::withAlpha(colour, Kind == 1 ? 1 - f / 16.0 : 1),
+                             art::kInk, 1)});
   }
 };
 RegisterClip<KestrumHandOnAtEnd<0>> regStepEnd("KESTRUM_HAND_ON_AT_END");
@@ -105,7 +106,9 @@ class KestrumRestClip : public Clip {
  public:
   KestrumRestClip() : Clip(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(2).label("stay", 2).stop(2).code(1, [](Clip& c) { c.gotoAndStop("stay"); });
+    static const Timeline t = Timeline().frames(2).label("stay", 2).stop(2).code(1, [](Clip& c) {
+      c.gotoAndStop("stay");
+    });
     return t;
   }
 };
@@ -116,7 +119,9 @@ class KestrumOneShot : public Clip {
  public:
   KestrumOneShot() : Clip(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(20).label("on", 2).stop(20).code(1, [](Clip& c) { c.gotoAndPlay("on"); });
+    static const Timeline t = Timeline().frames(20).label("on", 2).stop(20).code(1, [](Clip& c) {
+      c.gotoAndPlay("on");
+    });
     return t;
   }
 };
@@ -131,9 +136,10 @@ class KestrumParentCue : public Clip {
     static const Timeline t = Timeline()
                                   .frames(18)
                                   .stop(18)
-                                  .code(1, [](Clip& c) {
-                                    if (kestrumGame(c)) frame::registerForStop(c);
-                                  })
+                                  .code(1,
+                                        [](Clip& c) {
+                                          if (kestrumGame(c)) frame::registerForStop(c);
+                                        })
                                   .code(18, [](Clip& c) {
                                     if (kestrumGame(c) && c.parent()) c.parent()->play();
                                   });

@@ -27,10 +27,12 @@ class KestrumTowerItem : public frame::SceneItem {
                                   .label("stay", 2)
                                   .stop(2)
                                   .label("on", 3)
-                                  .code(1, [](Clip& c) {
-                                    KestrumContainer* g = kestrumGame(c);
-                                    if (auto* scene = g ? g->all() : nullptr) scene->start_F(c.name());
-                                  })
+                                  .code(1,
+                                        [](Clip& c) {
+                                          KestrumContainer* g = kestrumGame(c);
+                                          if (auto* scene = g ? g->all() : nullptr)
+                                            scene->start_F(c.name());
+                                        })
                                   .at(9, &KestrumTowerItem::onStep);
     return t;
   }
@@ -54,9 +56,7 @@ RegisterClip<KestrumTowerItem> regItem("KESTRUM_TOWER_ITEM");
 
 class KestrumTower : public Clip {
  public:
-  KestrumTower() : Clip(timeline()) {
-    setMouseChildren(false);
-  }
+  KestrumTower() : Clip(timeline()) { setMouseChildren(false); }
   static const Timeline& timeline() {
     static const Timeline t = [] {
       Timeline tl;
@@ -73,9 +73,10 @@ class KestrumTower : public Clip {
           .at(46, &KestrumTower::onFallShakes)
           .at(50, &KestrumTower::onFallen)
           .code(64, [](Clip& c) { zeroM8(c); })
-          .code(70, [](Clip& c) {
-            if (KestrumContainer* g = kestrumGame(c)) g->se_F("bukubuku");
-          })
+          .code(70,
+                [](Clip& c) {
+                  if (KestrumContainer* g = kestrumGame(c)) g->se_F("bukubuku");
+                })
           .at(79, &KestrumTower::onSunk)
           .code(84, [](Clip& c) { zeroM8(c); })
           .at(93, &KestrumTower::onFallen);
@@ -83,15 +84,25 @@ class KestrumTower : public Clip {
         const int f = 11 + floor;
         tl.child("LEVELUP", "m8", f, f)
             .child("KESTRUM_DELAYED_HAND_ON", "next", f, f)
-            .code(f, [](Clip& c) { c.set("castle_height", c.get("castle_height").toNumber() + 1); });
+            .code(f,
+                  [](Clip& c) { c.set("castle_height", c.get("castle_height").toNumber() + 1); });
       }
       for (int h = 1; h <= 4; ++h) tl.label("houkai" + std::to_string(h), kFallFrom[h]);
-      const char* smokes[] = {"kemuri_mae1", "kemuri_mae2", "kemuri_mae3", "kemuri_ushiro1", "kemuri_ushiro2"};
+      const char* smokes[] = {"kemuri_mae1", "kemuri_mae2", "kemuri_mae3", "kemuri_ushiro1",
+                              "kemuri_ushiro2"};
       for (const char* s : smokes) tl.child("KESTRUM_SMOKE", s, 1, 93);
       tl.code(32, [](Clip& c) { smoke(c, {"kemuri_mae1"}); })
-          .code(34, [](Clip& c) { smoke(c, {"kemuri_mae2", "kemuri_ushiro1"}); })
-          .code(40, [](Clip& c) { smoke(c, {"kemuri_mae2", "kemuri_ushiro1"}); })
-          .code(43, [](Clip& c) { smoke(c, {"kemuri_mae3", "kemuri_ushiro2"}); });
+          .code(34,
+                [](Clip& c) {
+                  smoke(c, {"kemuri_mae2", "kemuri_ushiro1"});
+                })
+          .code(40,
+                [](Clip& c) {
+                  smoke(c, {"kemuri_mae2", "kemuri_ushiro1"});
+                })
+          .code(43, [](Clip& c) {
+            smoke(c, {"kemuri_mae3", "kemuri_ushiro2"});
+          });
       return tl;
     }();
     return t;
@@ -104,11 +115,14 @@ class KestrumTower : public Clip {
     std::vector<Shape> s;
     if (f >= 3 && f <= 17) {
       for (int i = 0; i < std::max(floors, 1); ++i)
-        s.push_back(Shape::rect({-14, -24.0 * (i + 1), 28, 24}, art::itemColour(8), art::kInk, 1.5));
+        s.push_back(
+            Shape::rect({-14, -24.0 * (i + 1), 28, 24}, art::itemColour(8), art::kInk, 1.5));
     } else if (f >= 18 && f <= 50) {
-      s.push_back(Shape::rect({-50, -12, 24.0 * std::max(floors, 1), 12}, art::mix(art::itemColour(8), art::kInk, 0.3)));
+      s.push_back(Shape::rect({-50, -12, 24.0 * std::max(floors, 1), 12},
+                              art::mix(art::itemColour(8), art::kInk, 0.3)));
     } else if (f >= 51 && f < 64) {
-      s.push_back(Shape::rect({-14, -24 + (f - 51) * 2.0, 28, 24}, art::itemColour(8), art::kInk, 1.5));
+      s.push_back(
+          Shape::rect({-14, -24 + (f - 51) * 2.0, 28, 24}, art::itemColour(8), art::kInk, 1.5));
     }
     setShapes(s);
   }

@@ -48,30 +48,32 @@ class KestrumTowerInside : public Clip {
     frameChanged();
   }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(kEnd)
-                                  .label("go_f2", kGoF2)
-                                  .label("f2", kF2)
-                                  .label("out", kOut)
-                                  .stops({50, kF2, kEnd})
-                                  .child("KESTRUM_TOWER_FLOOR", "haikei", 1, kEnd, Transform::at(0, 0))
-                                  .child("KESTRUM_ROAD_VISIBILITY", "t", 2, kEnd, Transform::at(0, kInsideFloor + 12))
-                                  .child("KESTRUM_TOWER_STAIRS", "kaidan", 2, kF2, Transform::at(0, kInsideFloor - 7))
-                                  .child("KESTRUM_TOWER_CHEST", "takara", 3, kF2, Transform::at(0, kInsideFloor - 8))
-                                  .child("KESTRUM_TOWER_WALKER", "ppp", 2, kF2)
-                                  .child("KESTRUM_INSIDE_FIGURE", "yuusha", 1, kEnd)
-                                  .child("KESTRUM_TOWER_CURTAIN", "maku", 2, kF2, Transform::at(0, 0))
-                                  .code(1, [](Clip& c) { arriveAt(c); })
-                                  .code(2, [](Clip& c) { c.set("fff", 1); })
-                                  .at(7, &KestrumTowerInside::onChestOnFloorOne)
-                                  .at(25, &KestrumTowerInside::onClimbOrNot)
-                                  .at(34, &KestrumTowerInside::onOpenChest)
-                                  .code(49, [](Clip& c) {
-                                    if (KestrumContainer* g = kestrumGame(c)) g->se_F("inn");
-                                  })
-                                  .at(50, &KestrumTowerInside::onUpstairs)
-                                  .at(55, &KestrumTowerInside::onKey)
-                                  .at(kEnd, &KestrumTowerInside::onLeave);
+    static const Timeline
+        t = Timeline()
+                .frames(kEnd)
+                .label("go_f2", kGoF2)
+                .label("f2", kF2)
+                .label("out", kOut)
+                .stops({50, kF2, kEnd})
+                .child("KESTRUM_TOWER_FLOOR", "haikei", 1, kEnd, Transform::at(0, 0))
+                .child("KESTRUM_ROAD_VISIBILITY", "t", 2, kEnd, Transform::at(0, kInsideFloor + 12))
+                .child("KESTRUM_TOWER_STAIRS", "kaidan", 2, kF2, Transform::at(0, kInsideFloor - 7))
+                .child("KESTRUM_TOWER_CHEST", "takara", 3, kF2, Transform::at(0, kInsideFloor - 8))
+                .child("KESTRUM_TOWER_WALKER", "ppp", 2, kF2)
+                .child("KESTRUM_INSIDE_FIGURE", "yuusha", 1, kEnd)
+                .child("KESTRUM_TOWER_CURTAIN", "maku", 2, kF2, Transform::at(0, 0))
+                .code(1, [](Clip& c) { arriveAt(c); })
+                .code(2, [](Clip& c) { c.set("fff", 1); })
+                .at(7, &KestrumTowerInside::onChestOnFloorOne)
+                .at(25, &KestrumTowerInside::onClimbOrNot)
+                .at(34, &KestrumTowerInside::onOpenChest)
+                .code(49,
+                      [](Clip& c) {
+                        if (KestrumContainer* g = kestrumGame(c)) g->se_F("inn");
+                      })
+                .at(50, &KestrumTowerInside::onUpstairs)
+                .at(55, &KestrumTowerInside::onKey)
+                .at(kEnd, &KestrumTowerInside::onLeave);
     return t;
   }
 
@@ -80,8 +82,10 @@ class KestrumTowerInside : public Clip {
   // floors above, the walker shows it.
   void frameChanged() override {
     const int f = currentFrame();
-    if (f >= 2 && f <= 34) drawInsideFigure(*this, heroShapes(-190 + art::progress(f, 2, 34) * 170));
-    else if (f >= kGoF2 && f <= 50) drawInsideFigure(*this, heroShapes(-20 + art::progress(f, kGoF2, 50) * 170));
+    if (f >= 2 && f <= 34)
+      drawInsideFigure(*this, heroShapes(-190 + art::progress(f, 2, 34) * 170));
+    else if (f >= kGoF2 && f <= 50)
+      drawInsideFigure(*this, heroShapes(-20 + art::progress(f, kGoF2, 50) * 170));
     else if (f >= kOut) drawInsideFigure(*this, heroShapes(-art::progress(f, kOut, kEnd) * 190));
     else drawInsideFigure(*this, {});
   }
@@ -132,7 +136,8 @@ class KestrumTowerFloor : public Clip {
     const double shade = 0.08 * currentFrame();
     const Rect r = kInsideFrame;
     setShapes({Shape::rect(r, art::mix(kTowerWall, art::kInk, 0.35 + shade), art::kInk, 2),
-               Shape::rect({r.x, kInsideFloor, r.w, r.y + r.h - kInsideFloor}, art::mix(art::kStone, art::kInk, shade))});
+               Shape::rect({r.x, kInsideFloor, r.w, r.y + r.h - kInsideFloor},
+                           art::mix(art::kStone, art::kInk, shade))});
     if (label_) label_->setText(std::to_string(currentFrame()) + "F");
   }
 
@@ -151,7 +156,9 @@ class KestrumTowerStairs : public Clip {
       auto c = std::make_shared<Clip>();
       c->setName(part);
       std::vector<Shape> steps;
-      for (int i = 0; i < 4; ++i) steps.push_back(Shape::rect({i * 7.0, -i * 7.0, 8, 7.0 + i * 7}, art::kStone, art::kInk, 1));
+      for (int i = 0; i < 4; ++i)
+        steps.push_back(
+            Shape::rect({i * 7.0, -i * 7.0, 8, 7.0 + i * 7}, art::kStone, art::kInk, 1));
       c->setShapes(steps);
       addChild(c);
     }
@@ -161,10 +168,12 @@ class KestrumTowerStairs : public Clip {
     static const Timeline t = Timeline()
                                   .frames(4)
                                   .stops({1, 2, 3, 4})
-                                  .code(1, [](Clip& c) {
-                                    KestrumContainer* g = kestrumGame(c);
-                                    if (g && c.name() == "kaidan" && g->get("m8") == Value(1)) c.setVisible(false);
-                                  })
+                                  .code(1,
+                                        [](Clip& c) {
+                                          KestrumContainer* g = kestrumGame(c);
+                                          if (g && c.name() == "kaidan" && g->get("m8") == Value(1))
+                                            c.setVisible(false);
+                                        })
                                   .code(4, [](Clip& c) { c.gotoAndStop(2); });
     return t;
   }
@@ -191,15 +200,21 @@ class KestrumTowerChest : public Clip {
                                   .frames(19)
                                   .label("open_box", kOpenBox)
                                   .stops({1, 19})
-                                  .child("KESTRUM_TOWER_ARMOUR", "takara", kOpenBox, 19, Transform::at(0, -14))
-                                  .code(kOpenBox, [](Clip& c) {
-                                    if (KestrumContainer* g = kestrumGame(c)) g->se_F("takara_open");
-                                  })
-                                  .code(3, [](Clip& c) {
-                                    if (KestrumContainer* g = kestrumGame(c)) g->st_set_F("coin", 10);
-                                  })
+                                  .child("KESTRUM_TOWER_ARMOUR", "takara", kOpenBox, 19,
+                                         Transform::at(0, -14))
+                                  .code(kOpenBox,
+                                        [](Clip& c) {
+                                          if (KestrumContainer* g = kestrumGame(c))
+                                            g->se_F("takara_open");
+                                        })
+                                  .code(3,
+                                        [](Clip& c) {
+                                          if (KestrumContainer* g = kestrumGame(c))
+                                            g->st_set_F("coin", 10);
+                                        })
                                   .code(19, [](Clip& c) {
-                                    if (kestrumGame(c) && c.parent()) c.parent()->gotoAndPlay("out");
+                                    if (kestrumGame(c) && c.parent())
+                                      c.parent()->gotoAndPlay("out");
                                   });
     return t;
   }
@@ -229,7 +244,8 @@ class KestrumTowerArmour : public Clip {
  protected:
   void frameChanged() override {
     const double y = -art::progress(currentFrame(), 1, 12) * 20;
-    setShapes({Shape::polygon({{-9, y - 16}, {9, y - 16}, {6, y}, {-6, y}}, art::mix(art::kStone, art::kWhite, 0.3), art::kInk, 1.2)});
+    setShapes({Shape::polygon({{-9, y - 16}, {9, y - 16}, {6, y}, {-6, y}},
+                              art::mix(art::kStone, art::kWhite, 0.3), art::kInk, 1.2)});
   }
 
  private:
@@ -301,7 +317,8 @@ class KestrumTowerWalker : public Clip {
   }
   void onOpenChest() {
     if (!kestrumGame(*this)) return;
-    if (Clip* chest = parent() ? parent()->child("takara") : nullptr) chest->gotoAndStop("open_box");
+    if (Clip* chest = parent() ? parent()->child("takara") : nullptr)
+      chest->gotoAndStop("open_box");
   }
 };
 RegisterClip<KestrumTowerWalker> regWalker("KESTRUM_TOWER_WALKER");
@@ -343,7 +360,8 @@ class KestrumTowerCurtain : public Clip {
     tower->set("fff", tower->get("fff").toNumber() + 1);
     Clip* stairs = tower->child("kaidan");
     if (stairs) stairs->nextFrame();
-    if (Clip* floor = tower->child("haikei")) floor->gotoAndStop(static_cast<int>(tower->get("fff").toNumber()));
+    if (Clip* floor = tower->child("haikei"))
+      floor->gotoAndStop(static_cast<int>(tower->get("fff").toNumber()));
     if (onTreasureFloor(*tower, *g)) {
       if (Clip* chest = tower->child("takara")) chest->setVisible(true);
       if (Clip* up = stairs ? stairs->child("nobori") : nullptr) up->setVisible(false);

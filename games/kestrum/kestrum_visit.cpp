@@ -19,9 +19,10 @@ class KestrumVisit : public Clip {
                                   .frames(51)
                                   .stop(51)
                                   .code(1, [](Clip& c) { arriveAt(c); })
-                                  .code(45, [](Clip& c) {
-                                    if (KestrumContainer* g = kestrumGame(c)) g->se_F("inn");
-                                  })
+                                  .code(45,
+                                        [](Clip& c) {
+                                          if (KestrumContainer* g = kestrumGame(c)) g->se_F("inn");
+                                        })
                                   .code(51, [](Clip& c) {
                                     if (KestrumContainer* g = kestrumGame(c)) playHeroOn(*g);
                                   });

@@ -20,12 +20,14 @@ void sendHero(const Clip& self, const char* label) {
 
 // A boat crossing the water from the harbour, the hero aboard.
 std::vector<Shape> boat(double x, double y, bool sail) {
-  std::vector<Shape> s = {Shape::polygon({{x - 18, y}, {x + 18, y}, {x + 12, y + 8}, {x - 12, y + 8}}, art::kWood,
-                                         art::kInk, 1.5),
-                          Shape::circle(x - 4, y - 6, 5, rgb(0x3b6fd8), art::kInk, 1)};
+  std::vector<Shape> s = {
+      Shape::polygon({{x - 18, y}, {x + 18, y}, {x + 12, y + 8}, {x - 12, y + 8}}, art::kWood,
+                     art::kInk, 1.5),
+      Shape::circle(x - 4, y - 6, 5, rgb(0x3b6fd8), art::kInk, 1)};
   if (sail) {
     s.push_back(Shape::line({{x + 4, y}, {x + 4, y - 30}}, art::kInk, 2));
-    s.push_back(Shape::polygon({{x + 5, y - 28}, {x + 22, y - 6}, {x + 5, y - 6}}, art::kWhite, art::kInk, 1));
+    s.push_back(Shape::polygon({{x + 5, y - 28}, {x + 22, y - 6}, {x + 5, y - 6}}, art::kWhite,
+                               art::kInk, 1));
   }
   return s;
 }
@@ -34,7 +36,9 @@ class KestrumRaftVoyage : public Clip {
  public:
   KestrumRaftVoyage() : Clip(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(30).stops({1, 30}).code(30, [](Clip& c) { sendHero(c, "ship_off"); });
+    static const Timeline t = Timeline().frames(30).stops({1, 30}).code(30, [](Clip& c) {
+      sendHero(c, "ship_off");
+    });
     return t;
   }
 

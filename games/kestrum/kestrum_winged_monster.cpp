@@ -26,7 +26,8 @@ constexpr int kHandBack = 356;
 // The adventure: the poses the dungeon shows, the strikes against the hero
 // and the retreat under the king's thunder.
 constexpr int kFull = 357, kHushoOk = 358, kHushoNo = 359;
-constexpr int kFullStrike = 370, kFullFire = 390, kKoutai = 437, kHushoStrike = 480, kHushoFire = 510;
+constexpr int kFullStrike = 370, kFullFire = 390, kKoutai = 437, kHushoStrike = 480,
+              kHushoFire = 510;
 constexpr int kFrames = 544;
 
 Clip* monsterOf(KestrumContainer& g) { return sceneClip(g, "zako.zako01"); }
@@ -46,63 +47,64 @@ class KestrumWingedMonster : public Clip {
  public:
   KestrumWingedMonster() : Clip(timeline()) { setMouseChildren(false); }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(kFrames)
-                                  .label("die", kDie)
-                                  .label("ou", kOu)
-                                  .label("full", kFull)
-                                  .label("husho_ok", kHushoOk)
-                                  .label("husho_no", kHushoNo)
-                                  .label("kougeki_full", kFullStrike)
-                                  .label("kougeki_full_f", kFullFire)
-                                  .label("koutai", kKoutai)
-                                  .label("kougeki_fusho", kHushoStrike)
-                                  .label("kougeki_fusho_f", kHushoFire)
-                                  .stops({1, 2, 14, 21, 95, 100, 118, 142, 165, 260, 261, 265, 315, kHandBack})
-                                  .stops({kFull, kHushoOk, kHushoNo, 385, 436, 463, 504, 544})
-                                  .child("KESTRUM_WINGED_MONSTER_BODY", "zako", 1, kFrames)
-                                  .child("KESTRUM_SSS", "sss", 1, kFrames, Transform::at(0, 30))
-                                  .child("KESTRUM_FIRE", "fire", 76, 100, Transform::at(-40, 20))
-                                  .child("KESTRUM_FIRE", "fire", 163, kFrames, Transform::at(-40, 20))
-                                  .code(1, [](Clip& c) { arrive(c); })
-                                  .code(2, [](Clip& c) { arrive(c); })
-                                  .code(3, [](Clip& c) { arrive(c); })
-                                  .code(14, [](Clip& c) { play(c, "zako.zako02"); })
-                                  .at(21, &KestrumWingedMonster::onFlapStart)
-                                  .code(50, [](Clip& c) { static_cast<KestrumWingedMonster&>(c).nextPose(); })
-                                  .at(56, &KestrumWingedMonster::onSecondPose)
-                                  .at(66, &KestrumWingedMonster::onThirdPose)
-                                  .at(72, &KestrumWingedMonster::onAtTheCastle)
-                                  .code(95, [](Clip& c) { play(c, "p6.heitai"); })
-                                  .code(96, [](Clip& c) { fire(c, "finish"); })
-                                  .code(118, [](Clip& c) { play(c, "p6.heitai"); })
-                                  .code(142, [](Clip& c) { play(c, "p6.heitai"); })
-                                  .code(163, [](Clip& c) { fire(c, ""); })
-                                  .code(165, [](Clip& c) { play(c, "p6.heitai"); })
-                                  .code(166, [](Clip& c) { fire(c, "finish"); })
-                                  .at(169, &KestrumWingedMonster::onStruck)
-                                  .at(kDie, &KestrumWingedMonster::onThunder)
-                                  .at(203, &KestrumWingedMonster::onThunderAnswered)
-                                  .at(227, &KestrumWingedMonster::onWounded)
-                                  .code(236, [](Clip& c) { shakeAtThird(c); })
-                                  .code(260, [](Clip& c) { play(c, "p6.heitai"); })
-                                  .at(315, &KestrumWingedMonster::onSetsCastleOnFire)
-                                  .code(316, [](Clip& c) { fire(c, "finish"); })
-                                  .at(322, &KestrumWingedMonster::onBackToNormal)
-                                  .at(347, &KestrumWingedMonster::onRestPoses)
-                                  .at(kHandBack, &KestrumWingedMonster::onHandBack)
-                                  .child("KESTRUM_HINSHI", "hinshi", kFull, kFrames, Transform::at(0, -10))
-                                  .code(384, [](Clip& c) { strikeLands(c); })
-                                  .code(kFullFire, [](Clip& c) { fire(c, ""); })
-                                  .code(412, [](Clip& c) { strikeLands(c); })
-                                  .code(432, [](Clip& c) { fire(c, "finish"); })
-                                  .code(443, [](Clip& c) { retreat(c); })
-                                  .code(450, [](Clip& c) { retreat(c); })
-                                  .at(456, &KestrumWingedMonster::onDrivenOff)
-                                  .code(503, [](Clip& c) { strikeLands(c); })
-                                  .code(kHushoFire, [](Clip& c) { fire(c, ""); })
-                                  .code(527, [](Clip& c) { strikeLands(c); })
-                                  .code(540, [](Clip& c) { fire(c, "finish"); });
+    static const Timeline
+        t = Timeline()
+                .frames(kFrames)
+                .label("die", kDie)
+                .label("ou", kOu)
+                .label("full", kFull)
+                .label("husho_ok", kHushoOk)
+                .label("husho_no", kHushoNo)
+                .label("kougeki_full", kFullStrike)
+                .label("kougeki_full_f", kFullFire)
+                .label("koutai", kKoutai)
+                .label("kougeki_fusho", kHushoStrike)
+                .label("kougeki_fusho_f", kHushoFire)
+                .stops({1, 2, 14, 21, 95, 100, 118, 142, 165, 260, 261, 265, 315, kHandBack})
+                .stops({kFull, kHushoOk, kHushoNo, 385, 436, 463, 504, 544})
+                .child("KESTRUM_WINGED_MONSTER_BODY", "zako", 1, kFrames)
+                .child("KESTRUM_SSS", "sss", 1, kFrames, Transform::at(0, 30))
+                .child("KESTRUM_FIRE", "fire", 76, 100, Transform::at(-40, 20))
+                .child("KESTRUM_FIRE", "fire", 163, kFrames, Transform::at(-40, 20))
+                .code(1, [](Clip& c) { arrive(c); })
+                .code(2, [](Clip& c) { arrive(c); })
+                .code(3, [](Clip& c) { arrive(c); })
+                .code(14, [](Clip& c) { play(c, "zako.zako02"); })
+                .at(21, &KestrumWingedMonster::onFlapStart)
+                .code(50, [](Clip& c) { static_cast<KestrumWingedMonster&>(c).nextPose(); })
+                .at(56, &KestrumWingedMonster::onSecondPose)
+                .at(66, &KestrumWingedMonster::onThirdPose)
+                .at(72, &KestrumWingedMonster::onAtTheCastle)
+                .code(95, [](Clip& c) { play(c, "p6.heitai"); })
+                .code(96, [](Clip& c) { fire(c, "finish"); })
+                .code(118, [](Clip& c) { play(c, "p6.heitai"); })
+                .code(142, [](Clip& c) { play(c, "p6.heitai"); })
+                .code(163, [](Clip& c) { fire(c, ""); })
+                .code(165, [](Clip& c) { play(c, "p6.heitai"); })
+                .code(166, [](Clip& c) { fire(c, "finish"); })
+                .at(169, &KestrumWingedMonster::onStruck)
+                .at(kDie, &KestrumWingedMonster::onThunder)
+                .at(203, &KestrumWingedMonster::onThunderAnswered)
+                .at(227, &KestrumWingedMonster::onWounded)
+                .code(236, [](Clip& c) { shakeAtThird(c); })
+                .code(260, [](Clip& c) { play(c, "p6.heitai"); })
+                .at(315, &KestrumWingedMonster::onSetsCastleOnFire)
+                .code(316, [](Clip& c) { fire(c, "finish"); })
+                .at(322, &KestrumWingedMonster::onBackToNormal)
+                .at(347, &KestrumWingedMonster::onRestPoses)
+                .at(kHandBack, &KestrumWingedMonster::onHandBack)
+                .child("KESTRUM_HINSHI", "hinshi", kFull, kFrames, Transform::at(0, -10))
+                .code(384, [](Clip& c) { strikeLands(c); })
+                .code(kFullFire, [](Clip& c) { fire(c, ""); })
+                .code(412, [](Clip& c) { strikeLands(c); })
+                .code(432, [](Clip& c) { fire(c, "finish"); })
+                .code(443, [](Clip& c) { retreat(c); })
+                .code(450, [](Clip& c) { retreat(c); })
+                .at(456, &KestrumWingedMonster::onDrivenOff)
+                .code(503, [](Clip& c) { strikeLands(c); })
+                .code(kHushoFire, [](Clip& c) { fire(c, ""); })
+                .code(527, [](Clip& c) { strikeLands(c); })
+                .code(540, [](Clip& c) { fire(c, "finish"); });
     return t;
   }
 
@@ -118,7 +120,8 @@ class KestrumWingedMonster : public Clip {
       const double k = art::progress(f, first, last);
       return 30 * (k < 0.5 ? 2 * k : 2 * (1 - k));
     };
-    const double dy = lean(kFullStrike, 385) + lean(kFullFire, 436) + lean(kHushoStrike, 504) + lean(kHushoFire, 544);
+    const double dy = lean(kFullStrike, 385) + lean(kFullFire, 436) + lean(kHushoStrike, 504) +
+                      lean(kHushoFire, 544);
     const double up = f >= kKoutai && f < kHushoStrike ? -art::progress(f, kKoutai, 463) * 140 : 0;
     b->setPosition(0, dy + up);
   }
@@ -138,7 +141,8 @@ class KestrumWingedMonster : public Clip {
     if (!engine) return;
     const double left = engine->get("e_h").toNumber();
     if (left <= 1) return;
-    if (Clip* heart = sceneClip(*g, "player.e" + std::to_string(static_cast<int>(left)))) heart->gotoAndStop("off");
+    if (Clip* heart = sceneClip(*g, "player.e" + std::to_string(static_cast<int>(left))))
+      heart->gotoAndStop("off");
     engine->set("e_h", left - 1);
   }
   void onDrivenOff() {
@@ -262,7 +266,8 @@ class KestrumWingedMonsterBody : public Clip {
     const Color fill = f >= 6 && f < 12 ? art::mix(art::kMonster, art::kInk, 0.4) : art::kMonster;
     const double tilt = f >= 6 && f < 12 ? 10 : 0;
     setShapes({Shape::ellipse({-20, -14 + tilt, 40, 28}, fill, art::kInk, 2),
-               Shape::circle(14, -8 + tilt, 9, fill, art::kInk, 1.5), Shape::circle(17, -10 + tilt, 2.5, art::kWhite)});
+               Shape::circle(14, -8 + tilt, 9, fill, art::kInk, 1.5),
+               Shape::circle(17, -10 + tilt, 2.5, art::kWhite)});
   }
 
  private:
@@ -272,7 +277,8 @@ class KestrumWingedMonsterBody : public Clip {
   }
   void resumeWing() {
     if (!kestrumGame(*this)) return;
-    if (Clip* wing = child("wing")) wing->gotoAndPlay(static_cast<int>(get("wing_i").toNumber()) + 1);
+    if (Clip* wing = child("wing"))
+      wing->gotoAndPlay(static_cast<int>(get("wing_i").toNumber()) + 1);
   }
   void onThunderGone() {
     if (!kestrumGame(*this)) return;
@@ -309,8 +315,10 @@ class KestrumWing : public Clip {
   void frameChanged() override {
     const int f = currentFrame();
     const double up = f >= 52 ? 0 : (f % 6 < 3 ? -18 : 6);
-    setShapes({Shape::polygon({{-6, -6}, {-30, up}, {-10, 4}}, art::mix(art::kMonster, art::kWhite, 0.3), art::kInk, 1),
-               Shape::polygon({{6, -6}, {26, up}, {8, 4}}, art::mix(art::kMonster, art::kWhite, 0.3), art::kInk, 1)});
+    setShapes({Shape::polygon({{-6, -6}, {-30, up}, {-10, 4}},
+                              art::mix(art::kMonster, art::kWhite, 0.3), art::kInk, 1),
+               Shape::polygon({{6, -6}, {26, up}, {8, 4}},
+                              art::mix(art::kMonster, art::kWhite, 0.3), art::kInk, 1)});
   }
 
  private:
@@ -351,8 +359,9 @@ class KestrumThunder : public Clip {
       setShapes({});
       return;
     }
-    setShapes({Shape::polygon({{-4, -60}, {8, -60}, {0, -20}, {10, -20}, {-8, 20}, {-2, -12}, {-12, -12}}, art::kGold,
-                              art::kInk, 1)});
+    setShapes(
+        {Shape::polygon({{-4, -60}, {8, -60}, {0, -20}, {10, -20}, {-8, 20}, {-2, -12}, {-12, -12}},
+                        art::kGold, art::kInk, 1)});
   }
 
  private:
@@ -373,9 +382,11 @@ class KestrumThunderLoop : public Clip {
     static const Timeline t = Timeline()
                                   .frames(4)
                                   .label("be", 3)
-                                  .code(2, [](Clip& c) {
-                                    if (KestrumContainer* g = kestrumGame(c)) g->se_F("sander");
-                                  })
+                                  .code(2,
+                                        [](Clip& c) {
+                                          if (KestrumContainer* g = kestrumGame(c))
+                                            g->se_F("sander");
+                                        })
                                   .code(4, [](Clip& c) { c.gotoAndPlay("be"); });
     return t;
   }
@@ -406,7 +417,8 @@ class KestrumHinshi : public Clip {
  public:
   KestrumHinshi() : Clip(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(1).stop(1).child("KESTRUM_THUNDER", "sander", 1, 1, Transform::at(0, -20));
+    static const Timeline t = Timeline().frames(1).stop(1).child("KESTRUM_THUNDER", "sander", 1, 1,
+                                                                 Transform::at(0, -20));
     return t;
   }
 };
@@ -424,7 +436,8 @@ class KestrumSss : public Clip {
  protected:
   void frameChanged() override {
     std::vector<Shape> s;
-    for (int i = 1; i < currentFrame(); ++i) s.push_back(Shape::circle(-10.0 + 10 * i, 0, 3, art::withAlpha(art::kWhite, 0.8)));
+    for (int i = 1; i < currentFrame(); ++i)
+      s.push_back(Shape::circle(-10.0 + 10 * i, 0, 3, art::withAlpha(art::kWhite, 0.8)));
     setShapes(s);
   }
 };

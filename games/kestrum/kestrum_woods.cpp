@@ -47,7 +47,8 @@ class KestrumWoodsItem : public KestrumItem {
     KestrumContainer* g = kestrum();
     if (!g) return;
     prevFrame();
-    Clip* bomb = g->flag("bomb_ready_ok") == 1 && g->flag("sea") == 1 ? scene("p1.woods.bomb") : nullptr;
+    Clip* bomb = g->flag("bomb_ready_ok") == 1 && g->flag("sea") == 1 ? scene("p1.woods.bomb")
+                                                                      : nullptr;
     if (bomb) bomb->gotoAndPlay(2);
     else handOn();
   }
@@ -85,7 +86,8 @@ class KestrumWoods : public Clip {
     for (int i = 0; i < 3; ++i) {
       const double x = i * 18.0, h = 10 + growth * 5;
       s.push_back(Shape::rect({x - 2, 0, 4, 10}, art::kWood));
-      s.push_back(Shape::polygon({{x - 9, 2}, {x + 9, 2}, {x, -h}}, f >= 24 ? art::mix(art::kLeaf, art::kEarth, 0.6) : art::kLeaf,
+      s.push_back(Shape::polygon({{x - 9, 2}, {x + 9, 2}, {x, -h}},
+                                 f >= 24 ? art::mix(art::kLeaf, art::kEarth, 0.6) : art::kLeaf,
                                  art::kInk, 1));
     }
     setShapes(s);
@@ -136,7 +138,8 @@ class KestrumRollingLog : public Clip {
       return;
     }
     const double k = art::progress(f, 3, 64);
-    setShapes({Shape::roundRect({-14 + 20 * k, 60 + 190 * k, 28, 10}, 5, art::kWood, art::kInk, 1)});
+    setShapes(
+        {Shape::roundRect({-14 + 20 * k, 60 + 190 * k, 28, 10}, 5, art::kWood, art::kInk, 1)});
   }
 
  private:

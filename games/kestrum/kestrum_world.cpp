@@ -30,10 +30,13 @@ class KestrumWorld : public Clip {
                                   .stops({2, 14, 26, 38, 51})
                                   .child("KESTRUM_LAKE", "lake", 1, kFrames)
                                   .child("KESTRUM_SEA", "sea", 1, kFrames)
-                                  .child("KESTRUM_TOWER", "castle", 1, kFrames, Transform::at(art::itemSpot(8).x, 300))
+                                  .child("KESTRUM_TOWER", "castle", 1, kFrames,
+                                         Transform::at(art::itemSpot(8).x, 300))
                                   .child("KESTRUM_WORLD_MONSTER", "zako01", 1, kFrames)
-                                  .child("KESTRUM_BOSS", "boss", 1, kFrames, Transform::at(200, 190))
-                                  .child("KESTRUM_LANDING_MARKER", "vorn", 1, kFrames, Transform::at(290, 240))
+                                  .child("KESTRUM_BOSS", "boss", 1, kFrames,
+                                         Transform::at(200, 190))
+                                  .child("KESTRUM_LANDING_MARKER", "vorn", 1, kFrames,
+                                         Transform::at(290, 240))
                                   .at(1, &KestrumWorld::onStart)
                                   .at(33, &KestrumWorld::onThirdStompShakesWoods)
                                   .at(44, &KestrumWorld::onFourthStomp);
@@ -45,10 +48,12 @@ class KestrumWorld : public Clip {
   void frameChanged() override {
     int depth = 0;
     for (int s : kStops) depth += currentFrame() >= s ? 1 : 0;
-    std::vector<Shape> s = {Shape::rect({0, 30, 480, 190}, art::kSky), Shape::rect({0, 220, 480, 260}, art::kGrass)};
+    std::vector<Shape> s = {Shape::rect({0, 30, 480, 190}, art::kSky),
+                            Shape::rect({0, 220, 480, 260}, art::kGrass)};
     if (depth > 0) {
       const double h = 14.0 * depth;
-      s.push_back(Shape::polygon({{130, 300}, {270, 300}, {260, 300 + h}, {140, 300 + h}}, art::kTrench));
+      s.push_back(
+          Shape::polygon({{130, 300}, {270, 300}, {260, 300 + h}, {140, 300 + h}}, art::kTrench));
     }
     setShapes(s);
   }

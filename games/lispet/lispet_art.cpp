@@ -27,10 +27,11 @@ std::vector<Shape> cloud(double cx, double cy, double w, Color fill) {
 std::vector<Shape> hobbit(double x, double y) {
   std::vector<Shape> s;
   s.push_back(Shape::roundRect({x - 9, y - 22, 18, 20}, 6, rgb(0x5d7f33), kInk, 1.5));  // coat
-  s.push_back(Shape::rect({x - 7, y - 4, 5, 4}, rgb(0x8a5a34)));                       // feet
+  s.push_back(Shape::rect({x - 7, y - 4, 5, 4}, rgb(0x8a5a34)));                        // feet
   s.push_back(Shape::rect({x + 2, y - 4, 5, 4}, rgb(0x8a5a34)));
   s.push_back(Shape::circle(x, y - 30, 9, kSkin, kInk, 1.5));  // head
-  s.push_back(Shape::polygon({{x - 10, y - 32}, {x, y - 46}, {x + 10, y - 32}}, rgb(0x3f6a2a), kInk, 1.2));
+  s.push_back(
+      Shape::polygon({{x - 10, y - 32}, {x, y - 46}, {x + 10, y - 32}}, rgb(0x3f6a2a), kInk, 1.2));
   s.push_back(Shape::circle(x - 3, y - 30, 1.3, kInk));
   s.push_back(Shape::circle(x + 3, y - 30, 1.3, kInk));
   return s;
@@ -45,15 +46,20 @@ std::vector<Shape> itemIcon(int n, double cx, double cy, double r) {
       s.push_back(Shape::circle(cx - r * 0.2, cy - r * 0.08, r * 0.14, withAlpha(kWhite, 0.8)));
       break;
     case 2:  // a chain of three bulbs
-      s.push_back(Shape::line({{cx - r * 0.8, cy - r * 0.3}, {cx, cy + r * 0.05}, {cx + r * 0.8, cy - r * 0.3}},
-                              kInk, 1.6));
-      s.push_back(Shape::ellipse({cx - r * 0.62, cy - r * 0.15, r * 0.32, r * 0.5}, rgb(0xe84b4b), kInk, 1));
-      s.push_back(Shape::ellipse({cx - r * 0.16, cy + r * 0.1, r * 0.32, r * 0.5}, kLights, kInk, 1));
-      s.push_back(Shape::ellipse({cx + r * 0.3, cy - r * 0.15, r * 0.32, r * 0.5}, rgb(0x4b8be8), kInk, 1));
+      s.push_back(Shape::line(
+          {{cx - r * 0.8, cy - r * 0.3}, {cx, cy + r * 0.05}, {cx + r * 0.8, cy - r * 0.3}}, kInk,
+          1.6));
+      s.push_back(Shape::ellipse({cx - r * 0.62, cy - r * 0.15, r * 0.32, r * 0.5}, rgb(0xe84b4b),
+                                 kInk, 1));
+      s.push_back(
+          Shape::ellipse({cx - r * 0.16, cy + r * 0.1, r * 0.32, r * 0.5}, kLights, kInk, 1));
+      s.push_back(
+          Shape::ellipse({cx + r * 0.3, cy - r * 0.15, r * 0.32, r * 0.5}, rgb(0x4b8be8), kInk, 1));
       break;
     case 3: {  // the hobbit's face under its hood
-      s.push_back(Shape::polygon({{cx - r * 0.7, cy + r * 0.1}, {cx, cy - r * 0.85}, {cx + r * 0.7, cy + r * 0.1}},
-                                 rgb(0x3f6a2a), kInk, 1.2));
+      s.push_back(Shape::polygon(
+          {{cx - r * 0.7, cy + r * 0.1}, {cx, cy - r * 0.85}, {cx + r * 0.7, cy + r * 0.1}},
+          rgb(0x3f6a2a), kInk, 1.2));
       s.push_back(Shape::circle(cx, cy + r * 0.15, r * 0.5, kSkin, kInk, 1.5));
       s.push_back(Shape::circle(cx - r * 0.17, cy + r * 0.1, r * 0.07, kInk));
       s.push_back(Shape::circle(cx + r * 0.17, cy + r * 0.1, r * 0.07, kInk));
@@ -61,10 +67,12 @@ std::vector<Shape> itemIcon(int n, double cx, double cy, double r) {
     }
     case 4:  // a cloud with snow
       add(s, cloud(cx, cy - r * 0.1, r * 1.5, kWhite));
-      for (int i = -1; i <= 1; ++i) s.push_back(Shape::circle(cx + i * r * 0.4, cy + r * 0.55, r * 0.09, kCloud));
+      for (int i = -1; i <= 1; ++i)
+        s.push_back(Shape::circle(cx + i * r * 0.4, cy + r * 0.55, r * 0.09, kCloud));
       break;
     case 5:  // a mole peeking out
-      s.push_back(Shape::ellipse({cx - r * 0.7, cy - r * 0.45, r * 1.4, r * 1.1}, kMoles, kInk, 1.5));
+      s.push_back(
+          Shape::ellipse({cx - r * 0.7, cy - r * 0.45, r * 1.4, r * 1.1}, kMoles, kInk, 1.5));
       s.push_back(Shape::circle(cx, cy + r * 0.05, r * 0.16, rgb(0xf08aa0)));
       s.push_back(Shape::circle(cx - r * 0.28, cy - r * 0.18, r * 0.08, kInk));
       s.push_back(Shape::circle(cx + r * 0.28, cy - r * 0.18, r * 0.08, kInk));
@@ -169,9 +177,10 @@ Point tileCentre(int row, int index) {
 
 Point smallTree(int i) {
   // Eight on the left, nine on the right, each side in a back and a front row.
-  static const Point at[17] = {{20, 432},  {50, 432},  {80, 432},  {110, 432}, {35, 446},  {65, 446},
-                               {95, 446},  {125, 446}, {360, 432}, {390, 432}, {420, 432}, {450, 432},
-                               {345, 446}, {375, 446}, {405, 446}, {435, 446}, {465, 446}};
+  static const Point at[17] = {{20, 432},  {50, 432},  {80, 432},  {110, 432}, {35, 446},
+                               {65, 446},  {95, 446},  {125, 446}, {360, 432}, {390, 432},
+                               {420, 432}, {450, 432}, {345, 446}, {375, 446}, {405, 446},
+                               {435, 446}, {465, 446}};
   return at[std::clamp(i, 1, 17) - 1];
 }
 

@@ -52,12 +52,8 @@ class LispetCloudSnow : public Clip {
  public:
   LispetCloudSnow() : Clip(timeline()) { art::passTaps(*this); }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(2)
-                                  .stop(1)
-                                  .label("snow", 2)
-                                  .stop(2)
-                                  .child("LISPET_SNOW_EMITTER", "emitter", 2, 2, Transform::at(0, 12));
+    static const Timeline t = Timeline().frames(2).stop(1).label("snow", 2).stop(2).child(
+        "LISPET_SNOW_EMITTER", "emitter", 2, 2, Transform::at(0, 12));
     return t;
   }
 };

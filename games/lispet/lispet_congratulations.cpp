@@ -23,7 +23,8 @@ class Congratulations : public Clip {
     art::passTaps(*this);
     auto banner = std::make_shared<Clip>();
     banner->setName("banner");
-    std::vector<Shape> s = {Shape::roundRect({-170, -34, 340, 68}, 16, art::withAlpha(art::kNight, 0.9), art::kGold, 3)};
+    std::vector<Shape> s = {Shape::roundRect({-170, -34, 340, 68}, 16,
+                                             art::withAlpha(art::kNight, 0.9), art::kGold, 3)};
     s.push_back(art::star(-140, 0, 16, art::kStar, rgb(0xa87c00), 1.5));
     s.push_back(art::star(140, 0, 16, art::kStar, rgb(0xa87c00), 1.5));
     banner->setShapes(s);

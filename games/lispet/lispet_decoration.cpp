@@ -19,12 +19,8 @@ class LispetDecoration : public Clip {
     setVisible(false);
   }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(kHung)
-                                  .stop(1)
-                                  .label("on", kOn)
-                                  .stop(kHung)
-                                  .at(1, &LispetDecoration::onFirstFrame);
+    static const Timeline t = Timeline().frames(kHung).stop(1).label("on", kOn).stop(kHung).at(
+        1, &LispetDecoration::onFirstFrame);
     return t;
   }
 
@@ -40,7 +36,8 @@ class LispetDecoration : public Clip {
   void onFirstFrame() { setShapes(look(art::digitAt(name(), 1))); }
 
   static std::vector<Shape> look(int d) {
-    static const Color baubles[5] = {rgb(0xe0413f), rgb(0xffd34d), rgb(0x3f8fe0), rgb(0xe8eef8), rgb(0xa45be0)};
+    static const Color baubles[5] = {rgb(0xe0413f), rgb(0xffd34d), rgb(0x3f8fe0), rgb(0xe8eef8),
+                                     rgb(0xa45be0)};
     std::vector<Shape> s;
     if (d >= 1 && d <= 5) {
       Color c = baubles[d - 1];

@@ -15,8 +15,10 @@ class LispetGround : public Clip {
  public:
   LispetGround() : Clip(timeline()) {
     art::passTaps(*this);
-    setShapes({Shape::rect({0, art::kGroundY, 480, art::kGroundBottom - art::kGroundY}, art::kEarth),
-               Shape::line({{0, art::kGroundY}, {480, art::kGroundY}}, art::mix(art::kEarth, art::kWhite, 0.3), 2)});
+    setShapes(
+        {Shape::rect({0, art::kGroundY, 480, art::kGroundBottom - art::kGroundY}, art::kEarth),
+         Shape::line({{0, art::kGroundY}, {480, art::kGroundY}},
+                     art::mix(art::kEarth, art::kWhite, 0.3), 2)});
   }
   static const Timeline& timeline() {
     static const Timeline t = [] {

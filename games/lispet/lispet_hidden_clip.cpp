@@ -11,9 +11,11 @@ class LispetHiddenClip : public Clip {
  public:
   LispetHiddenClip() : Clip(timeline()) {
     art::passTaps(*this);
-    std::vector<Shape> s = {Shape::line({{0, 0}, {-2, 14}, {1, 28}, {0, 40}}, art::withAlpha(art::kGold, 0.85), 2)};
+    std::vector<Shape> s = {
+        Shape::line({{0, 0}, {-2, 14}, {1, 28}, {0, 40}}, art::withAlpha(art::kGold, 0.85), 2)};
     for (int i = 1; i <= 3; ++i) {
-      s.push_back(Shape::circle(i % 2 == 0 ? 1 : -1, 10.0 * i + 4, 5, art::withAlpha(art::kGold, 0.35)));
+      s.push_back(
+          Shape::circle(i % 2 == 0 ? 1 : -1, 10.0 * i + 4, 5, art::withAlpha(art::kGold, 0.35)));
       s.push_back(Shape::circle(i % 2 == 0 ? 1 : -1, 10.0 * i + 4, 2.2, rgb(0xfff3b0)));
     }
     setShapes(s);

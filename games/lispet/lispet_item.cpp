@@ -27,11 +27,13 @@ LispetItem::LispetItem(const Timeline& timeline, int number, int onFrame,
   badge->addChild(glow);
   auto face = std::make_shared<Clip>();
   face->setName("face");
-  std::vector<Shape> s = {Shape::circle(0, 0, kBadgeRadius, art::kWhite, art::itemColour(number), 3)};
+  std::vector<Shape> s = {
+      Shape::circle(0, 0, kBadgeRadius, art::kWhite, art::itemColour(number), 3)};
   art::add(s, art::itemIcon(number, 0, 0, kBadgeRadius * 0.8));
   face->setShapes(s);
   badge->addChild(face);
-  art::caption(*badge, "caption", art::itemCaption(number), -45, kBadgeRadius + 2, 90, art::kWhite, 11);
+  art::caption(*badge, "caption", art::itemCaption(number), -45, kBadgeRadius + 2, 90, art::kWhite,
+               11);
   badge->setVisible(false);
   addChild(badge);
 }

@@ -18,7 +18,8 @@ class LispetItem : public frame::SceneItem {
   // `number` is the item's panel number; the badge appears at `onFrame`
   // (the label "on"); `steps` are the frame ranges [first, last) in which a
   // step plays.
-  LispetItem(const Timeline& timeline, int number, int onFrame, std::vector<std::pair<int, int>> steps);
+  LispetItem(const Timeline& timeline, int number, int onFrame,
+             std::vector<std::pair<int, int>> steps);
 
   LispetContainer* lispet() const { return lispetGame(*this); }
   Clip* scene() const;

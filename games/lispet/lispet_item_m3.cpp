@@ -29,14 +29,17 @@ Pose poseAt(int f) {
   if (f < 25) return {lerp(330, 290, progress(f, kOn, 25)), 0};
   if (f < 63) {  // comes to the tree and waves
     double k = share(f, 26, 62);
-    return {lerp(290, 262, std::clamp(k * 1.5, 0.0, 1.0)), k > 0.7 ? 6 * std::abs(std::sin(k * 20)) : 0};
+    return {lerp(290, 262, std::clamp(k * 1.5, 0.0, 1.0)),
+            k > 0.7 ? 6 * std::abs(std::sin(k * 20)) : 0};
   }
   if (f < 97) return {262, 18 * std::abs(std::sin(share(f, 63, 96) * 2 * M_PI))};  // two jumps
   if (f < 138) {  // a walk round the trunk and back
     double k = share(f, 97, 137);
     return {262 - 70 * std::sin(k * M_PI), 0};
   }
-  if (f < 171) return {262 + 14 * std::sin(share(f, 138, 170) * 4 * M_PI), 5 * std::abs(std::sin(share(f, 138, 170) * 8 * M_PI))};
+  if (f < 171)
+    return {262 + 14 * std::sin(share(f, 138, 170) * 4 * M_PI),
+            5 * std::abs(std::sin(share(f, 138, 170) * 8 * M_PI))};
   if (f < 202) return {262, 10 * std::abs(std::sin(share(f, 171, 201) * 3 * M_PI))};
   return {262, 0};
 }

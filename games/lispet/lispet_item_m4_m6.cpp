@@ -74,7 +74,8 @@ class PlacedStar : public Clip {
 
 class LispetItemM4M6 : public LispetItem {
  public:
-  LispetItemM4M6() : LispetItem(timeline(), 4, kOn, {{kWait + 1, 89}, {90, 197}, {kStarPut, kTurnEnd}}) {}
+  LispetItemM4M6()
+      : LispetItem(timeline(), 4, kOn, {{kWait + 1, 89}, {90, 197}, {kStarPut, kTurnEnd}}) {}
 
   static const Timeline& timeline() {
     static const Timeline t = [] {
@@ -91,7 +92,8 @@ class LispetItemM4M6 : public LispetItem {
           .child("LISPET_PLACED_STAR", "placed_star", kStarPut, kLast)
           .child("LEVELUP", "m4", kTakeOver + 1, kTakeOver + 1, art::markerAt(4))
           .child("LEVELUP", "m4", 196, 196, art::markerAt(4))
-          .child("LEVELUP", "m6", kPowerOn, kPowerOn, Transform::at(art::treeTop().x, art::treeTop().y - 24))
+          .child("LEVELUP", "m6", kPowerOn, kPowerOn,
+                 Transform::at(art::treeTop().x, art::treeTop().y - 24))
           .at(1, &LispetItemM4M6::onItemStart)
           .at(29, &LispetItemM4M6::handOnAndStop)
           .at(kWait, &LispetItemM4M6::onWaitForHobbit)
@@ -106,7 +108,8 @@ class LispetItemM4M6 : public LispetItem {
           .at(kLast, &LispetItemM4M6::handOnAndRest);
       for (int i = 0; i < 9; ++i) {
         const std::string tile = "ground.g1_" + std::to_string(i + 1);
-        tl.code(kRowOneFrames[i], [tile](Clip& c) { static_cast<LispetItemM4M6&>(c).whiten(tile); });
+        tl.code(kRowOneFrames[i],
+                [tile](Clip& c) { static_cast<LispetItemM4M6&>(c).whiten(tile); });
       }
       return tl;
     }();
@@ -122,15 +125,17 @@ class LispetItemM4M6 : public LispetItem {
     const Point lifted = {300, 330};
     if (Clip* mini = child("mini")) {
       Point at = f < 60 ? lerp(home, aboveHobbit, progress(f, kWait, 60))
-                        : (f < kTakeOver ? aboveHobbit : lerp(aboveHobbit, lifted, progress(f, kTakeOver, 89)));
+                        : (f < kTakeOver ? aboveHobbit
+                                         : lerp(aboveHobbit, lifted, progress(f, kTakeOver, 89)));
       mini->setPosition(at.x, at.y);
       place("rider", at);
     }
     if (Clip* body = child("cloud")) {
       const Point overFirst = {art::tileCentre(1, 1).x, 360};
       const Point overLast = {art::tileCentre(1, 9).x, 360};
-      Point at = f < kOwnSnow ? lerp(lifted, overFirst, progress(f, 90, kOwnSnow))
-                              : (f < 135 ? overFirst : lerp(overFirst, overLast, progress(f, 135, 183)));
+      Point at = f < kOwnSnow
+                     ? lerp(lifted, overFirst, progress(f, 90, kOwnSnow))
+                     : (f < 135 ? overFirst : lerp(overFirst, overLast, progress(f, 135, 183)));
       body->setPosition(at.x, at.y);
       place("rider", at);
     }

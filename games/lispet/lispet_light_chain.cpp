@@ -69,7 +69,9 @@ class LispetLightChain : public Clip {
     if (!t) return nullptr;
     return k == 1 ? t->child("h1") : t->find("p.h1");
   }
-  Clip* nextOfMyTier() const { return parent() ? parent()->child("h" + std::to_string(kataban + 1)) : nullptr; }
+  Clip* nextOfMyTier() const {
+    return parent() ? parent()->child("h" + std::to_string(kataban + 1)) : nullptr;
+  }
 
   // Lights 2 to 4 of tiers 1 to 3 light the strand below them.
   void onLightUp() {
@@ -121,9 +123,12 @@ class LispetLightChain : public Clip {
     }
     double glow = f < kLit ? std::min(1.0, (f - 1) / 3.0) : 1.0;
     bool flash = f > kLit && f < kSwept - 2;
-    if (f > kLit) s.push_back(Shape::circle(0, 0, flash ? 14 : 10, art::withAlpha(flash ? art::kWhite : c, 0.35)));
+    if (f > kLit)
+      s.push_back(
+          Shape::circle(0, 0, flash ? 14 : 10, art::withAlpha(flash ? art::kWhite : c, 0.35)));
     s.push_back(Shape::circle(0, 0, 5 + 4 * glow, art::withAlpha(c, 0.3 * glow)));
-    s.push_back(Shape::ellipse({-3.5, -5, 7, 10}, flash ? art::kWhite : art::mix(art::kUnlit, c, glow), art::kInk, 1));
+    s.push_back(Shape::ellipse({-3.5, -5, 7, 10},
+                               flash ? art::kWhite : art::mix(art::kUnlit, c, glow), art::kInk, 1));
     return s;
   }
 };

@@ -21,11 +21,8 @@ class LispetLoopClip : public Clip {
     setAlpha(0);
   }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(kLoopEnd)
-                                  .stop(1)
-                                  .label("be", kBe)
-                                  .code(kLoopEnd, [](Clip& c) { c.gotoAndPlay("be"); });
+    static const Timeline t = Timeline().frames(kLoopEnd).stop(1).label("be", kBe).code(
+        kLoopEnd, [](Clip& c) { c.gotoAndPlay("be"); });
     return t;
   }
 

@@ -43,8 +43,9 @@ class LispetOneShotClip : public Clip {
     // The tile's size: its row is the second character of its name.
     Rect box = art::tile(art::digitAt(name(), 1), 1);
     Color earth = art::mix(art::kEarth, art::kHill, 0.25);
-    setShapes({Shape::roundRect({0.5, 0.5, box.w - 1, box.h - 1}, 3, art::mix(earth, art::kSnow, white),
-                                art::withAlpha(art::kInk, 0.35), 1)});
+    setShapes(
+        {Shape::roundRect({0.5, 0.5, box.w - 1, box.h - 1}, 3, art::mix(earth, art::kSnow, white),
+                          art::withAlpha(art::kInk, 0.35), 1)});
   }
 };
 

@@ -50,10 +50,10 @@ frame::FrameHook writesNowBgm(int frame, const char* label) {
 // The effect stage's 22 stretches. LISPET plays eight labels; the stretches
 // after them hold no label.
 frame::StageLayout effectStretches() {
-  static const int ends[] = {13, 18, 23, 29, 38, 50, 56, 63, 81, 109, 117,
+  static const int ends[] = {13,  18,  23,  29,  38,  50,  56,  63,  81,  109, 117,
                              124, 133, 147, 153, 161, 168, 176, 184, 194, 205, 214};
-  static const char* const labels[] = {"f_push", "p_push", "p_ok",  "shutsugen",
-                                       "lv_up",  "tsukamu", "boo", "braboo"};
+  static const char* const labels[] = {"f_push", "p_push",  "p_ok", "shutsugen",
+                                       "lv_up",  "tsukamu", "boo",  "braboo"};
   frame::StageLayout s;
   int first = 3;  // frame 2 is "stay"
   int i = 0;
@@ -139,7 +139,10 @@ frame::GameParams lispetRow() {
       .seStage = effectStretches(),
       // Stretches end at frames 1, 5, 11 and 28; "OFF" is the silent first frame.
       .bgmStage = {.frames = 28,
-                   .stretches = {{"OFF", 1, 1, ""}, {"Lv1", 2, 5, ""}, {"Lv2", 6, 11, ""}, {"lvl0", 12, 28, ""}},
+                   .stretches = {{"OFF", 1, 1, ""},
+                                 {"Lv1", 2, 5, ""},
+                                 {"Lv2", 6, 11, ""},
+                                 {"lvl0", 12, 28, ""}},
                    .code = {writesNowBgm(4, "Lv1"), writesNowBgm(10, "Lv2")}},
       .stores = {{"S_iroiro", "iroiro"}},
       .storeDefaults = {{"S_iroiro", "se_on", true},

@@ -60,8 +60,9 @@ class LispetPlayer : public Clip {
     bubble->setName("hukidashi");
     bubble->setMouseEnabled(false);
     bubble->setMouseChildren(false);
-    bubble->setShapes({Shape::roundRect({-158, -68, 134, 30}, 12, art::kWhite, art::kInk, 1.5),
-                       Shape::polygon({{-52, -39}, {-38, -39}, {-8, -34}}, art::kWhite, art::kInk, 1)});
+    bubble->setShapes(
+        {Shape::roundRect({-158, -68, 134, 30}, 12, art::kWhite, art::kInk, 1.5),
+         Shape::polygon({{-52, -39}, {-38, -39}, {-8, -34}}, art::kWhite, art::kInk, 1)});
     art::caption(*bubble, "txt", "Merry Christmas!", -158, -62, 134, art::kSanta, 12);
     bubble->setVisible(false);
     addChild(bubble);
@@ -83,7 +84,9 @@ class LispetPlayer : public Clip {
   // Glides in on the first run, then bobs in the air.
   void frameChanged() override {
     const int f = currentFrame();
-    double dx = f < kBubbleRun ? 160 * (1 - std::clamp((f - kOn) / double(kBubbleRun - kOn), 0.0, 1.0)) : 0;
+    double dx = f < kBubbleRun
+                    ? 160 * (1 - std::clamp((f - kOn) / double(kBubbleRun - kOn), 0.0, 1.0))
+                    : 0;
     double dy = 4 * std::sin(f * 2 * M_PI / 26);
     if (Clip* btn = child("btn_santa")) btn->setPosition(dx, dy);
     if (Clip* deer = child("reindeer")) deer->setPosition(dx, dy - 3 * std::sin(f * 2 * M_PI / 13));

@@ -80,16 +80,36 @@ class LispetRandomIdle : public Clip {
     double wave = std::sin(t * M_PI);
     Transform pose;
     switch (move) {
-      case 1: pose.y = -10 * wave; break;                                   // hop
-      case 2: pose.rotation = -12 * wave; break;                            // lean left
-      case 3: pose.rotation = 12 * wave; break;                             // lean right
-      case 4: pose.scaleX = 1 - 0.15 * wave; pose.scaleY = 1 + 0.1 * wave; break;  // stretch
-      case 5: pose.y = -22 * wave; break;                                   // big hop
-      case 6: pose.x = 4 * std::sin(t * 10 * M_PI); break;                  // shiver
-      case 7: pose.x = 16 * std::sin(t * 2 * M_PI); break;                  // slide
-      case 8: pose.rotation = 8 * std::sin(t * 6 * M_PI); break;            // rock
-      case 9: pose.y = -8 * std::abs(std::sin(t * 3 * M_PI)); break;        // bounce
-      default: break;
+      case 1:
+        pose.y = -10 * wave;
+        break;  // hop
+      case 2:
+        pose.rotation = -12 * wave;
+        break;  // lean left
+      case 3:
+        pose.rotation = 12 * wave;
+        break;  // lean right
+      case 4:
+        pose.scaleX = 1 - 0.15 * wave;
+        pose.scaleY = 1 + 0.1 * wave;
+        break;  // stretch
+      case 5:
+        pose.y = -22 * wave;
+        break;  // big hop
+      case 6:
+        pose.x = 4 * std::sin(t * 10 * M_PI);
+        break;  // shiver
+      case 7:
+        pose.x = 16 * std::sin(t * 2 * M_PI);
+        break;  // slide
+      case 8:
+        pose.rotation = 8 * std::sin(t * 6 * M_PI);
+        break;  // rock
+      case 9:
+        pose.y = -8 * std::abs(std::sin(t * 3 * M_PI));
+        break;  // bounce
+      default:
+        break;
     }
     body->setTransform(pose);
   }

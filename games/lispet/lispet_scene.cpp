@@ -35,12 +35,14 @@ class LispetScene : public frame::TurnScene {
       tl.child(p.classes.sequencer, "junban", 1, kFrames);
       for (int i = 1; i <= 17; ++i) {
         Point at = art::smallTree(i);
-        tl.child("LISPET_SMALL_TREE", "o" + std::to_string(i), 1, kFrames, Transform::at(at.x, at.y));
+        tl.child("LISPET_SMALL_TREE", "o" + std::to_string(i), 1, kFrames,
+                 Transform::at(at.x, at.y));
       }
       // The lower tiers first, so each upper tier overlaps the one below.
       for (int k = 4; k >= 1; --k) {
         std::string cls = k == 1 ? "LISPET_TREE_TOP" : "LISPET_TREE_TIER_" + std::to_string(k);
-        tl.child(cls, "t" + std::to_string(k), 1, kFrames, Transform::at(art::kTreeX, art::tier(k).apexY));
+        tl.child(cls, "t" + std::to_string(k), 1, kFrames,
+                 Transform::at(art::kTreeX, art::tier(k).apexY));
       }
       tl.child("LISPET_LEVEL_GATE", "gate", 1, kFrames, Transform::at(art::kTreeX, 410));
       tl.child("LISPET_RANDOM_IDLE", "snowman", 1, kFrames, Transform::at(160, art::kGroundY));
@@ -88,7 +90,8 @@ class LispetScene : public frame::TurnScene {
     }
     s.push_back(Shape::ellipse({-60, 392, 300, 110}, art::kHill));
     s.push_back(Shape::ellipse({250, 386, 300, 120}, art::mix(art::kHill, art::kWhite, 0.15)));
-    s.push_back(Shape::rect({art::kTreeX - 17, art::tier(4).baseY - 4, 34, art::kGroundY - art::tier(4).baseY + 4},
+    s.push_back(Shape::rect({art::kTreeX - 17, art::tier(4).baseY - 4, 34,
+                             art::kGroundY - art::tier(4).baseY + 4},
                             art::kTrunk, art::kInk, 1.5));
     setShapes(s);
   }

@@ -24,7 +24,8 @@ class LispetSmallTree : public Clip {
     std::vector<Shape> s = {Shape::rect({-3, -8, 6, 8}, art::kTrunk)};
     for (int k = 4; k >= 1; --k) {
       double top = layerTop(k), w = 10 + 6 * k;
-      s.push_back(Shape::polygon({{0, top}, {w / 2, top + 15}, {-w / 2, top + 15}}, art::kPineDark, art::kInk, 1));
+      s.push_back(Shape::polygon({{0, top}, {w / 2, top + 15}, {-w / 2, top + 15}}, art::kPineDark,
+                                 art::kInk, 1));
     }
     setShapes(s);
   }
@@ -33,7 +34,8 @@ class LispetSmallTree : public Clip {
       Timeline tl;
       tl.frames(1);
       for (int k = 4; k >= 2; --k) {
-        tl.child("LISPET_SMALL_TREE_LAYER", "t" + std::to_string(k), 1, 1, Transform::at(0, layerTop(k)));
+        tl.child("LISPET_SMALL_TREE_LAYER", "t" + std::to_string(k), 1, 1,
+                 Transform::at(0, layerTop(k)));
       }
       tl.child("LISPET_TIER_CASCADE", "t1", 1, 1, Transform::at(0, layerTop(1)));
       return tl;

@@ -19,10 +19,8 @@ SnowUp::SnowUp() : Clip(timeline()) {
 }
 
 const Timeline& SnowUp::timeline() {
-  static const Timeline t = Timeline()
-                                .frames(kLanded)
-                                .at(1, &SnowUp::onFirstFrame)
-                                .at(kLanded, &SnowUp::onLanded);
+  static const Timeline
+      t = Timeline().frames(kLanded).at(1, &SnowUp::onFirstFrame).at(kLanded, &SnowUp::onLanded);
   return t;
 }
 

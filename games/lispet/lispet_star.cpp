@@ -19,8 +19,8 @@ class LispetStar : public Clip {
  public:
   LispetStar() : Clip(timeline()) { art::passTaps(*this); }
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().frames(kOut).stop(1).label("on", kOn).stop(kOut).at(kOut, &LispetStar::onOut);
+    static const Timeline t = Timeline().frames(kOut).stop(1).label("on", kOn).stop(kOut).at(
+        kOut, &LispetStar::onOut);
     return t;
   }
 

@@ -32,7 +32,9 @@ class LispetTierCascade : public Clip {
   }
 
  protected:
-  void frameChanged() override { draw(std::clamp((currentFrame() - 1) / double(kWhite - 1), 0.0, 1.0)); }
+  void frameChanged() override {
+    draw(std::clamp((currentFrame() - 1) / double(kWhite - 1), 0.0, 1.0));
+  }
 
  private:
   // 1 for the piece `t1`, else the number of the layer that holds it.
@@ -55,7 +57,8 @@ class LispetTierCascade : public Clip {
     const int k = layer();
     if (k < 1 || k > 3) return;
     Clip* t = tree();
-    if (Clip* next = t ? t->find("t" + std::to_string(k + 1) + ".p") : nullptr) next->gotoAndPlay("on");
+    if (Clip* next = t ? t->find("t" + std::to_string(k + 1) + ".p") : nullptr)
+      next->gotoAndPlay("on");
   }
 
   void draw(double white) {
@@ -64,8 +67,9 @@ class LispetTierCascade : public Clip {
       return;
     }
     const double w = 10 + 6 * std::max(layer(), 1);
-    setShapes({Shape::polygon({{0, 0}, {w * 0.36, 10}, {w * 0.12, 8}, {-w * 0.1, 11}, {-w * 0.36, 10}},
-                              art::withAlpha(art::kSnow, white))});
+    setShapes(
+        {Shape::polygon({{0, 0}, {w * 0.36, 10}, {w * 0.12, 8}, {-w * 0.1, 11}, {-w * 0.36, 10}},
+                        art::withAlpha(art::kSnow, white))});
   }
 };
 

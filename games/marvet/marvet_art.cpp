@@ -12,9 +12,9 @@ struct Item {
   Color colour;
 };
 const Item kItems[] = {
-    {"bone", rgb(0xe8e0c8)},  {"water", kWater},         {"ball", rgb(0xe04a8a)},
-    {"bowl", rgb(0x8a7f74)},  {"seed", rgb(0x6f9a2e)},   {"vase", rgb(0x3fa7a0)},
-    {"pipe", rgb(0x8c9aa8)},  {"spring", rgb(0xc6a03c)}, {"digger", kCoat},
+    {"bone", rgb(0xe8e0c8)}, {"water", kWater},         {"ball", rgb(0xe04a8a)},
+    {"bowl", rgb(0x8a7f74)}, {"seed", rgb(0x6f9a2e)},   {"vase", rgb(0x3fa7a0)},
+    {"pipe", rgb(0x8c9aa8)}, {"spring", rgb(0xc6a03c)}, {"digger", kCoat},
     {"fire", kFire},
 };
 
@@ -26,7 +26,8 @@ constexpr double kRow = 14;
 // top row first).
 std::vector<std::pair<std::string, std::vector<std::string>>> layers() {
   auto range = [](int layer, int from, int to, std::vector<std::string>& out) {
-    for (int n = from; n <= to; ++n) out.push_back("b" + std::to_string(layer) + "_" + std::to_string(n));
+    for (int n = from; n <= to; ++n)
+      out.push_back("b" + std::to_string(layer) + "_" + std::to_string(n));
   };
   std::vector<std::pair<std::string, std::vector<std::string>>> out;
   std::vector<std::string> l;
@@ -47,7 +48,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> layers() {
   range(4, 50, 52, l);
   l.push_back("b416");
   out.push_back({"4", l});
-  for (auto [layer, last] : std::vector<std::pair<int, int>>{{5, 27}, {6, 17}, {8, 8}, {9, 9}, {10, 2}, {11, 7}}) {
+  for (auto [layer, last] :
+       std::vector<std::pair<int, int>>{{5, 27}, {6, 17}, {8, 8}, {9, 9}, {10, 2}, {11, 7}}) {
     l.clear();
     range(layer, 1, last, l);
     out.push_back({std::to_string(layer), l});
@@ -106,7 +108,8 @@ std::vector<Shape> digger(double x, double y, int pose) {
   if (pose == 1) {  // lying on his side, a "z" above
     s.push_back(Shape::roundRect({x - 16, y - 10, 26, 10}, 4, kCoat, kInk, 1.2));
     s.push_back(Shape::circle(x + 14, y - 7, 6, kSkin, kInk, 1.2));
-    s.push_back(Shape::line({{x + 16, y - 22}, {x + 22, y - 22}, {x + 16, y - 16}, {x + 22, y - 16}}, kInk, 1.2));
+    s.push_back(Shape::line(
+        {{x + 16, y - 22}, {x + 22, y - 22}, {x + 16, y - 16}, {x + 22, y - 16}}, kInk, 1.2));
     return s;
   }
   s.push_back(Shape::roundRect({x - 7, y - 20, 14, 16}, 4, kCoat, kInk, 1.2));
@@ -114,7 +117,8 @@ std::vector<Shape> digger(double x, double y, int pose) {
   s.push_back(Shape::rect({x + 2, y - 4, 4, 4}, kInk));
   s.push_back(Shape::circle(x, y - 26, 7, kSkin, kInk, 1.2));
   s.push_back(Shape::rect({x - 8, y - 34, 16, 4}, rgb(0xf0c020), kInk, 1));  // helmet
-  if (pose == 2) s.push_back(Shape::line({{x + 6, y - 14}, {x + 16, y - 2}}, rgb(0x6e6e6e), 2.5));  // pick
+  if (pose == 2)
+    s.push_back(Shape::line({{x + 6, y - 14}, {x + 16, y - 2}}, rgb(0x6e6e6e), 2.5));  // pick
   return s;
 }
 

@@ -51,7 +51,8 @@ class MarvetBallFall : public Clip {
       y = 14 * k;
       alpha = 1 - k;
     }
-    setShapes({Shape::circle(0, y - 4, 4, art::withAlpha(art::itemColour(3), alpha), art::withAlpha(art::kInk, alpha), 1)});
+    setShapes({Shape::circle(0, y - 4, 4, art::withAlpha(art::itemColour(3), alpha),
+                             art::withAlpha(art::kInk, alpha), 1)});
   }
 
  private:

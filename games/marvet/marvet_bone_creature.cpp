@@ -45,8 +45,10 @@ constexpr Color kMonster = rgb(0x6d4c9a);
 std::vector<Shape> bone(double size) {
   const double w = 10 + 8 * size, r = 3 + size;
   return {Shape::rect({-w / 2, -2.5, w, 5}, kBone, art::kInk, 1),
-          Shape::circle(-w / 2, -r / 2, r, kBone, art::kInk, 1), Shape::circle(-w / 2, r / 2, r, kBone, art::kInk, 1),
-          Shape::circle(w / 2, -r / 2, r, kBone, art::kInk, 1), Shape::circle(w / 2, r / 2, r, kBone, art::kInk, 1)};
+          Shape::circle(-w / 2, -r / 2, r, kBone, art::kInk, 1),
+          Shape::circle(-w / 2, r / 2, r, kBone, art::kInk, 1),
+          Shape::circle(w / 2, -r / 2, r, kBone, art::kInk, 1),
+          Shape::circle(w / 2, r / 2, r, kBone, art::kInk, 1)};
 }
 
 class MarvetBoneCreature : public Clip {
@@ -60,15 +62,18 @@ class MarvetBoneCreature : public Clip {
                                   .label("niku", kNiku)
                                   .label("kame", kKame)
                                   .label("kaiju", kKaiju)
-                                  .stops({kRest, kStep1End, kStep2End, kStep3End, kFormRests, kMonsterWaits, kLast})
+                                  .stops({kRest, kStep1End, kStep2End, kStep3End, kFormRests,
+                                          kMonsterWaits, kLast})
                                   .child("MARVET_CREATURE_BODY", "p", 1, kLast)
                                   .child("LEVELUP", "m1", 5, 5, Transform::at(0, -16))
                                   .child("LEVELUP", "m1", 12, 12, Transform::at(0, -16))
                                   .child("LEVELUP", "m1", 19, 19, Transform::at(0, -16))
                                   .child("MARVET_BALL_THROW", "throw", kNiku, kFormRests)
                                   .child("MARVET_BALL_THROW", "throw", kKaiju, kMonsterWaits)
-                                  .child("MARVET_TURTLE_HEAD", "kame_head", kNiku, kFormRests, Transform::at(16, -4))
-                                  .child("MARVET_NECK", "kubi", kKaiju, kLast, Transform::at(0, -22))
+                                  .child("MARVET_TURTLE_HEAD", "kame_head", kNiku, kFormRests,
+                                         Transform::at(16, -4))
+                                  .child("MARVET_NECK", "kubi", kKaiju, kLast,
+                                         Transform::at(0, -22))
                                   .child("MARVET_CREATURE_LIMBS", "teashi", kKaiju, kLast)
                                   .at(1, &MarvetBoneCreature::onFirstFrame)
                                   .at(kStep1End, &MarvetBoneCreature::onStepDone)
@@ -95,7 +100,8 @@ class MarvetBoneCreature : public Clip {
       const int last = step == 0 ? kStep1End : step == 1 ? kStep2End : kStep3End;
       s = bone(step + yt::art::progress(f, first, last));
     } else if (f > kStep3End && f < kNiku) {
-      const double walk = f >= kGaikotsuGo ? 80 * yt::art::progress(f, kGaikotsuGo, kSkeletonGone) : 0;
+      const double walk = f >= kGaikotsuGo ? 80 * yt::art::progress(f, kGaikotsuGo, kSkeletonGone)
+                                           : 0;
       if (Clip* body = child("p")) body->setX(walk);
       yt::art::add(s, {Shape::circle(walk, -18, 7, kBone, art::kInk, 1),
                        Shape::line({{walk, -11}, {walk, 4}}, kBone, 3),
@@ -107,14 +113,17 @@ class MarvetBoneCreature : public Clip {
         s = {Shape::ellipse({-16, -12, 32, 18}, kShell, art::kInk, 1.2),
              Shape::rect({-12, 4, 5, 5}, kShell), Shape::rect({7, 4, 5, 5}, kShell)};
       } else {
-        s = {Shape::ellipse({-14, -10, 28, 18}, kMeat, art::kInk, 1.2), Shape::rect({12, -3, 10, 5}, kBone, art::kInk, 1)};
+        s = {Shape::ellipse({-14, -10, 28, 18}, kMeat, art::kInk, 1.2),
+             Shape::rect({12, -3, 10, 5}, kBone, art::kInk, 1)};
       }
     } else if (f >= kKaiju) {
       const double grow = yt::art::progress(f, kKaiju, kMonsterWaits);
       const double r = 10 + 6 * grow;
-      s = {Shape::ellipse({-r, -2 * r, 2 * r, 2 * r}, f >= kLevelLost ? art::mix(kMonster, art::kDug, 0.5) : kMonster,
+      s = {Shape::ellipse({-r, -2 * r, 2 * r, 2 * r},
+                          f >= kLevelLost ? art::mix(kMonster, art::kDug, 0.5) : kMonster,
                           art::kInk, 1.2),
-           Shape::circle(-r / 3, -1.3 * r, 2, art::kWhite), Shape::circle(r / 3, -1.3 * r, 2, art::kWhite)};
+           Shape::circle(-r / 3, -1.3 * r, 2, art::kWhite),
+           Shape::circle(r / 3, -1.3 * r, 2, art::kWhite)};
     }
     setShapes(std::move(s));
   }
@@ -202,7 +211,8 @@ class MarvetCreatureLimbs : public Clip {
     const double wiggle = f > kLimbsShown ? 3 * ((f % 2) ? 1 : -1) : 0;
     setShapes({Shape::line({{-12, -10}, {-12 - reach, -14 + wiggle}}, kMonster, 3),
                Shape::line({{12, -10}, {12 + reach, -14 - wiggle}}, kMonster, 3),
-               Shape::line({{-7, -1}, {-9, reach}}, kMonster, 3), Shape::line({{7, -1}, {9, reach}}, kMonster, 3)});
+               Shape::line({{-7, -1}, {-9, reach}}, kMonster, 3),
+               Shape::line({{7, -1}, {9, reach}}, kMonster, 3)});
   }
 };
 
@@ -228,7 +238,8 @@ class MarvetTurtleHead : public Clip {
     if (!g || g->hone != 2) return setShapes({});
     const int f = currentFrame();
     const double duck = f >= kHeadBound ? 4 * (1 - yt::art::progress(f, kHeadBound, kHeadLast)) : 0;
-    setShapes({Shape::circle(0, duck, 5, kShell, art::kInk, 1), Shape::circle(2, duck - 1, 1, art::kInk)});
+    setShapes({Shape::circle(0, duck, 5, kShell, art::kInk, 1),
+               Shape::circle(2, duck - 1, 1, art::kInk)});
   }
 };
 

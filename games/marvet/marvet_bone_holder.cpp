@@ -53,10 +53,12 @@ class MarvetBoneHolder : public Clip {
     if (f >= kDown && f <= kFallen) sunk_ = kFallDepth * yt::art::progress(f, kDown, kFallen);
     if (Clip* creature = child("p1")) creature->setY(sunk_);
     std::vector<Shape> s;
-    if (f < kNonMask) s.push_back(Shape::ellipse({-26, sunk_ - 12, 52, 24}, art::withAlpha(art::kEarth, 0.35)));
+    if (f < kNonMask)
+      s.push_back(Shape::ellipse({-26, sunk_ - 12, 52, 24}, art::withAlpha(art::kEarth, 0.35)));
     if (f >= kTaki && f < kRevived) {
       const double k = yt::art::progress(f, kTaki, kRevived);
-      s.push_back(Shape::ellipse({-30, sunk_ - 14 - 4 * k, 60, 28}, art::withAlpha(art::kWater, 0.5 * (1 - k) + 0.2)));
+      s.push_back(Shape::ellipse({-30, sunk_ - 14 - 4 * k, 60, 28},
+                                 art::withAlpha(art::kWater, 0.5 * (1 - k) + 0.2)));
     }
     setShapes(std::move(s));
   }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kStay = 2;
 constexpr int kOn = 3;
-constexpr int kStep = 8;      // the creature's next step, or the skeleton
-constexpr int kPasses = 10;   // from here on each turn only passes
+constexpr int kStep = 8;     // the creature's next step, or the skeleton
+constexpr int kPasses = 10;  // from here on each turn only passes
 constexpr int kLast = kPasses;
 
 class MarvetBoneItem : public frame::SceneItem {

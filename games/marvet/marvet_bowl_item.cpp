@@ -46,43 +46,45 @@ class MarvetBowlItem : public frame::SceneItem {
  public:
   MarvetBowlItem() : SceneItem(timeline()) { art::passTaps(*this); }
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline()
-            .frames(kFireFive)
-            .label("stay", kStay)
-            .label("on", kOn)
-            .label("down", kDown)
-            .label("up", kUp)
-            .label("fire", kFire)
-            .stops({kStay, kEntryEnd, kHoleDone, kLawnDone, kCounted, kMoved, kStretchEnd, kStretchRest, kFireFour,
-                    kFireFourAgain})
-            .child("MARVET_BOWL_PICTURE", "owan", 1, kFireFive)
-            .child("MARVET_FLAME", "hi", kFireInHole, kFireFive, Transform::at(0, -8))
-            .child("LEVELUP", "m4", 30, 30, Transform::at(0, -30))
-            .child("LEVELUP", "m4", 60, 60, Transform::at(0, -30))
-            .child("LEVELUP", "m4", 80, 80, Transform::at(0, -30))
-            .child("LEVELUP", "m19", kFireInHole, kFireInHole, Transform::at(0, -30))
-            .child("LEVELUP", "m10", kFireBurns, kFireBurns, Transform::at(0, -30))
-            .at(1, &MarvetBowlItem::onItemStart)
-            .at(kEntryEnd, &MarvetBowlItem::handOn)
-            .code(kHoleOpens, [](Clip& c) { picture(c, "ana", true); })
-            .at(kHoleDone, &MarvetBowlItem::onHoleDone)
-            .at(kRiverCheck, &MarvetBowlItem::onRiverCheck)
-            .code(kLawnReady, [](Clip& c) { picture(c, "lv2", false); })
-            .code(kLawnGrows, [](Clip& c) { picture(c, "shibahu", true); })
-            .at(kLawnDone, &MarvetBowlItem::onLawnDone)
-            .at(kCounted, &MarvetBowlItem::onCounted)
-            .at(kPass, &MarvetBowlItem::handOnAndRest)
-            .code(kDownEnd, [](Clip& c) { c.gotoAndStop(kMoved); })
-            .at(kMoved, &MarvetBowlItem::onMoved)
-            .at(kRingHobbit, &MarvetBowlItem::onRingHobbit)
-            .code(kFireInHole, [](Clip& c) { picture(c, "ana_stay", false); })
-            .at(kFireFour, &MarvetBowlItem::onFireFour)
-            .at(kWayFree, &MarvetBowlItem::onWayFree)
-            .code(kFireReady, [](Clip& c) { picture(c, "lv2", false); })
-            .code(kFireBurns, [](Clip& c) { picture(c, "fire", true); })
-            .at(kFireFourAgain, &MarvetBowlItem::onFireFour)
-            .at(kFireFive, &MarvetBowlItem::onFireFive);
+    static const Timeline t = Timeline()
+                                  .frames(kFireFive)
+                                  .label("stay", kStay)
+                                  .label("on", kOn)
+                                  .label("down", kDown)
+                                  .label("up", kUp)
+                                  .label("fire", kFire)
+                                  .stops({kStay, kEntryEnd, kHoleDone, kLawnDone, kCounted, kMoved,
+                                          kStretchEnd, kStretchRest, kFireFour, kFireFourAgain})
+                                  .child("MARVET_BOWL_PICTURE", "owan", 1, kFireFive)
+                                  .child("MARVET_FLAME", "hi", kFireInHole, kFireFive,
+                                         Transform::at(0, -8))
+                                  .child("LEVELUP", "m4", 30, 30, Transform::at(0, -30))
+                                  .child("LEVELUP", "m4", 60, 60, Transform::at(0, -30))
+                                  .child("LEVELUP", "m4", 80, 80, Transform::at(0, -30))
+                                  .child("LEVELUP", "m19", kFireInHole, kFireInHole,
+                                         Transform::at(0, -30))
+                                  .child("LEVELUP", "m10", kFireBurns, kFireBurns,
+                                         Transform::at(0, -30))
+                                  .at(1, &MarvetBowlItem::onItemStart)
+                                  .at(kEntryEnd, &MarvetBowlItem::handOn)
+                                  .code(kHoleOpens, [](Clip& c) { picture(c, "ana", true); })
+                                  .at(kHoleDone, &MarvetBowlItem::onHoleDone)
+                                  .at(kRiverCheck, &MarvetBowlItem::onRiverCheck)
+                                  .code(kLawnReady, [](Clip& c) { picture(c, "lv2", false); })
+                                  .code(kLawnGrows, [](Clip& c) { picture(c, "shibahu", true); })
+                                  .at(kLawnDone, &MarvetBowlItem::onLawnDone)
+                                  .at(kCounted, &MarvetBowlItem::onCounted)
+                                  .at(kPass, &MarvetBowlItem::handOnAndRest)
+                                  .code(kDownEnd, [](Clip& c) { c.gotoAndStop(kMoved); })
+                                  .at(kMoved, &MarvetBowlItem::onMoved)
+                                  .at(kRingHobbit, &MarvetBowlItem::onRingHobbit)
+                                  .code(kFireInHole, [](Clip& c) { picture(c, "ana_stay", false); })
+                                  .at(kFireFour, &MarvetBowlItem::onFireFour)
+                                  .at(kWayFree, &MarvetBowlItem::onWayFree)
+                                  .code(kFireReady, [](Clip& c) { picture(c, "lv2", false); })
+                                  .code(kFireBurns, [](Clip& c) { picture(c, "fire", true); })
+                                  .at(kFireFourAgain, &MarvetBowlItem::onFireFour)
+                                  .at(kFireFive, &MarvetBowlItem::onFireFive);
     return t;
   }
 
@@ -198,7 +200,8 @@ class MarvetBowlPicture : public Clip {
                                   .label("shibahu", kPicShibahu)
                                   .label("ana_stay", kPicAnaStay)
                                   .label("fire", kPicFire)
-                                  .stops({1, kPicAnaEnd, kPicLv2, kPicShibahuEnd, kPicAnaStay, kPicFireEnd});
+                                  .stops({1, kPicAnaEnd, kPicLv2, kPicShibahuEnd, kPicAnaStay,
+                                          kPicFireEnd});
     return t;
   }
 

@@ -39,7 +39,8 @@ class MarvetBranchTree : public Clip {
   void frameChanged() override {
     const int f = currentFrame();
     setShapes(tallTree(f >= kRakka ? 1 : growth(tallTreeStages(), f)));
-    if (Clip* fruit = child("rakka_mi")) fruit->setY(-40 + 44 * yt::art::progress(f, kRakka, kReachesDigger));
+    if (Clip* fruit = child("rakka_mi"))
+      fruit->setY(-40 + 44 * yt::art::progress(f, kRakka, kReachesDigger));
     if (Clip* branch = child("eda")) branch->setVisible(f >= tallTreeStages().ends[3]);
   }
 
@@ -62,7 +63,8 @@ class MarvetBranch : public Clip {
  public:
   MarvetBranch() : Clip(timeline()) { art::passTaps(*this); }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(kBranchNon).label("non", kBranchNon).stops({1, kBranchNon});
+    static const Timeline
+        t = Timeline().frames(kBranchNon).label("non", kBranchNon).stops({1, kBranchNon});
     return t;
   }
 

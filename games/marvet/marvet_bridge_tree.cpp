@@ -78,7 +78,8 @@ class MarvetBridgeTree : public Clip {
     std::vector<Shape> s = bush(f >= kHashi ? 1 : growth(bushStages(), f));
     // The bridge: one, two or three spans across the gap, burning, gone.
     auto spans = [&](int n, double k) {
-      for (int i = 0; i < n; ++i) s.push_back(Shape::rect({14 + 22.0 * i, -6, 22 * k, 4}, rgb(0xb08040), art::kInk, 1));
+      for (int i = 0; i < n; ++i)
+        s.push_back(Shape::rect({14 + 22.0 * i, -6, 22 * k, 4}, rgb(0xb08040), art::kInk, 1));
     };
     if (f >= kHashi && f <= kOnBridge1 + 1) spans(1, yt::art::progress(f, kHashi, kBridge1));
     if (f >= kHashi2 && f <= kOnBridge2 + 1) spans(2, yt::art::progress(f, kHashi2, kBridge2));

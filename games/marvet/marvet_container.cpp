@@ -19,8 +19,7 @@ const Timeline& containerTimeline() {
 
 }  // namespace
 
-MarvetContainer::MarvetContainer()
-    : GameContainer(marvetParams(), containerTimeline()) {}
+MarvetContainer::MarvetContainer() : GameContainer(marvetParams(), containerTimeline()) {}
 
 void MarvetContainer::onEntry() { mode_i = "tsuujou"; }
 

@@ -42,8 +42,10 @@ class MarvetCreatureBody : public Clip {
  protected:
   void frameChanged() override {
     const int f = currentFrame();
-    if (f == kUshiro) return setShapes({Shape::ellipse({-24, -16, 48, 30}, art::withAlpha(art::kWater, 0.45))});
-    if (f == kMae) return setShapes({Shape::ellipse({-24, -16, 48, 30}, art::withAlpha(art::kWhite, 0.55))});
+    if (f == kUshiro)
+      return setShapes({Shape::ellipse({-24, -16, 48, 30}, art::withAlpha(art::kWater, 0.45))});
+    if (f == kMae)
+      return setShapes({Shape::ellipse({-24, -16, 48, 30}, art::withAlpha(art::kWhite, 0.55))});
     if (f < kKakukaku) return setShapes({});
     // The skeleton falls apart, piece by piece.
     const double k = yt::art::progress(f, kKakukaku, kReset);
@@ -92,7 +94,8 @@ class MarvetCreatureJerk : public Clip {
     const int f = currentFrame();
     if (f < kKaku1) return setShapes({});
     const double jerk = (f % 3 - 1) * 2.5;
-    setShapes({Shape::circle(jerk, -18, 7, kBone, art::kInk, 1), Shape::circle(jerk - 2, -19, 1.5, art::kInk),
+    setShapes({Shape::circle(jerk, -18, 7, kBone, art::kInk, 1),
+               Shape::circle(jerk - 2, -19, 1.5, art::kInk),
                Shape::circle(jerk + 2, -19, 1.5, art::kInk)});
   }
 

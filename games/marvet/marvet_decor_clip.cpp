@@ -17,7 +17,16 @@ namespace yt::marvet {
 
 namespace {
 
-enum class Kind { RestReturn1, SmokeHolder, OneShot, RandomPicture, RestReturn2, Plain, SingleRun, Loop };
+enum class Kind {
+  RestReturn1,
+  SmokeHolder,
+  OneShot,
+  RandomPicture,
+  RestReturn2,
+  Plain,
+  SingleRun,
+  Loop
+};
 
 struct Member {
   const char* cls;
@@ -97,7 +106,9 @@ Timeline memberTimeline(const Member& m) {
 
 class DecorClip : public Clip {
  public:
-  explicit DecorClip(const Member& m) : Clip(timelineOf(m)), frames_(m.frames) { art::passTaps(*this); }
+  explicit DecorClip(const Member& m) : Clip(timelineOf(m)), frames_(m.frames) {
+    art::passTaps(*this);
+  }
 
  protected:
   // A small pulse through the clip's frames.
@@ -136,14 +147,16 @@ struct RegisterFamily {
       registerClip(m.cls, [member] { return std::make_shared<DecorClip>(*member); });
     }
     registerClip("MARVET_DECOR_SMOKE", [] {
-      return std::make_shared<DecorPicture>(std::vector<Shape>{Shape::circle(0, 0, 8, art::withAlpha(art::kWhite, 0.7))});
+      return std::make_shared<DecorPicture>(
+          std::vector<Shape>{Shape::circle(0, 0, 8, art::withAlpha(art::kWhite, 0.7))});
     });
     registerClip("MARVET_DECOR_SPARK", [] {
-      return std::make_shared<DecorPicture>(std::vector<Shape>{Shape::circle(0, 0, 2.5, art::kGold)});
+      return std::make_shared<DecorPicture>(
+          std::vector<Shape>{Shape::circle(0, 0, 2.5, art::kGold)});
     });
     registerClip("MARVET_DECOR_FLAME", [] {
-      return std::make_shared<DecorPicture>(
-          std::vector<Shape>{Shape::polygon({{-8, 0}, {0, -20}, {8, 0}}, art::kFire, art::mix(art::kFire, art::kInk, 0.3), 1)});
+      return std::make_shared<DecorPicture>(std::vector<Shape>{Shape::polygon(
+          {{-8, 0}, {0, -20}, {8, 0}}, art::kFire, art::mix(art::kFire, art::kInk, 0.3), 1)});
     });
   }
 } regFamily;

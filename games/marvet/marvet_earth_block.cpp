@@ -14,9 +14,9 @@ struct State {
   const char* label;
   int first, last;
 };
-constexpr State kStates[] = {{"non", 2, 2},     {"water", 3, 8},   {"water2", 9, 14},
-                             {"water3", 15, 20}, {"gold", 21, 26},  {"gold2", 27, 32},
-                             {"gold3", 33, 38},  {"green", 39, 39}, {"black", 40, 40},
+constexpr State kStates[] = {{"non", 2, 2},       {"water", 3, 8},   {"water2", 9, 14},
+                             {"water3", 15, 20},  {"gold", 21, 26},  {"gold2", 27, 32},
+                             {"gold3", 33, 38},   {"green", 39, 39}, {"black", 40, 40},
                              {"kanbatsu", 41, 46}};
 
 Timeline blockTimeline(bool tufted) {
@@ -39,7 +39,9 @@ class EarthBlock : public Clip {
     const int f = currentFrame();
     const std::string& state = currentLabel();
     const Rect box{0, 0, 12, 14};
-    auto fill = [&](Color c) { setShapes({Shape::rect(box, c, art::mix(c, art::kInk, 0.3), 0.5)}); };
+    auto fill = [&](Color c) {
+      setShapes({Shape::rect(box, c, art::mix(c, art::kInk, 0.3), 0.5)});
+    };
     if (f == 1) return fill(art::kEarth);
     if (state == "non") return fill(art::kDug);
     if (state.rfind("water", 0) == 0) {

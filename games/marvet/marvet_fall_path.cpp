@@ -36,7 +36,8 @@ void runFallStep(MarvetScene& scene, const FallStep& step, bool gold) {
     if (Clip* block = scene.child(name)) block->gotoAndPlay(label);
   }
   if (step.pedestal) {
-    if (Clip* pedestal = scene.child(step.pedestal)) pedestal->gotoAndPlay(gold ? "gold" : "kotaki");
+    if (Clip* pedestal = scene.child(step.pedestal))
+      pedestal->gotoAndPlay(gold ? "gold" : "kotaki");
   }
 }
 

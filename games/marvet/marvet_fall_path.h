@@ -13,7 +13,7 @@ class MarvetScene;
 struct FallStep {
   int waterfallFrame;
   std::vector<const char*> blocks;
-  int depth;                   // 1, 2 or 3: "water"/"gold", "water2"/"gold2", …
+  int depth;                       // 1, 2 or 3: "water"/"gold", "water2"/"gold2", …
   const char* pedestal = nullptr;  // reached in the same frame as the blocks
 };
 

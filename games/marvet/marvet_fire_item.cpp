@@ -50,7 +50,8 @@ const Timeline& MarvetFireItem::timeline() {
                                 .label("tsubo_ok", kUnderPot)
                                 .stops({kStay, kEntryEnd, kTurn2End, kTurn3End, kBig, kPuffOrJump})
                                 .child("MARVET_FLAME", "hi", 1, kFlameLast, Transform::at(0, -6))
-                                .child("MARVET_FLAME", "hi", kUnderPot, kUnderPotPass, Transform::at(0, -6))
+                                .child("MARVET_FLAME", "hi", kUnderPot, kUnderPotPass,
+                                       Transform::at(0, -6))
                                 .child("LEVELUP", "m10", 28, 28, Transform::at(0, -30))
                                 .child("LEVELUP", "m10", 36, 36, Transform::at(0, -30))
                                 .at(1, &MarvetFireItem::onItemStart)
@@ -88,7 +89,8 @@ void MarvetFireItem::frameChanged() {
   } else if (f >= kIkepocha && f <= kOut) {
     // ... or drops into the pond and goes out.
     const double k = yt::art::progress(f, kIkepocha, kOut);
-    s.push_back(Shape::circle(-40 * k, -20 + 30 * k, 8 * (1 - k) + 1, art::mix(art::kFire, art::kDug, k)));
+    s.push_back(
+        Shape::circle(-40 * k, -20 + 30 * k, 8 * (1 - k) + 1, art::mix(art::kFire, art::kDug, k)));
   }
   setShapes(std::move(s));
 }

@@ -14,8 +14,8 @@ class MarvetFireItem : public frame::SceneItem {
   MarvetFireItem();
   static const Timeline& timeline();
 
-  int k = 0;          // puffs so far
-  int k_max = 4;      // puffs before the jump
+  int k = 0;      // puffs so far
+  int k_max = 4;  // puffs before the jump
 
   // The flame's puff has ended the fire's turn.
   void puffDone();

@@ -54,7 +54,8 @@ void MarvetFlame::frameChanged() {
   }
   double h = 14 + 3 * std::sin(f * 1.3);
   if (fire && g->bigfire == 1) h *= 1.7;
-  if (f >= kBowan && f < kPuffed) h *= 1 + 1.2 * std::sin(M_PI * yt::art::progress(f, kBowan, kPuffed));
+  if (f >= kBowan && f < kPuffed)
+    h *= 1 + 1.2 * std::sin(M_PI * yt::art::progress(f, kBowan, kPuffed));
   if (f >= kJump) return setShapes({});  // the fire item draws the flying flame
   const double w = h * 0.6;
   setShapes({Shape::polygon({{-w, 0}, {0, -h}, {w, 0}}, art::kFire, art::kInk, 1),

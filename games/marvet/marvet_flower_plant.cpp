@@ -35,7 +35,9 @@ class MarvetFlowerPlant : public Clip {
   void frameChanged() override {
     const int f = currentFrame();
     std::vector<Shape> s = smallPlant(f >= kNon ? 1 : growth(smallPlantStages(), f));
-    const double bloom = f >= kNon ? 1 - yt::art::progress(f, kNon, kTaken) : f >= 15 ? yt::art::progress(f, 15, kFlowers) : 0;
+    const double bloom = f >= kNon ? 1 - yt::art::progress(f, kNon, kTaken)
+                         : f >= 15 ? yt::art::progress(f, 15, kFlowers)
+                                   : 0;
     if (bloom > 0) s.push_back(Shape::circle(0, -20, 2 + 4 * bloom, rgb(0xf06aa0), art::kInk, 1));
     setShapes(std::move(s));
   }

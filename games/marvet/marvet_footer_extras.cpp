@@ -19,8 +19,9 @@ class MarvetMedalButton : public Clip {
 
  protected:
   void frameChanged() override {
-    setShapes(currentFrame() == 2 ? std::vector<Shape>{Shape::circle(0, 0, 14, art::kGold, art::kInk, 1.5)}
-                                  : std::vector<Shape>{});
+    setShapes(currentFrame() == 2
+                  ? std::vector<Shape>{Shape::circle(0, 0, 14, art::kGold, art::kInk, 1.5)}
+                  : std::vector<Shape>{});
   }
 };
 
@@ -28,7 +29,8 @@ class MarvetSonotaButton : public Clip {
  public:
   MarvetSonotaButton() : Clip(timeline()) {
     art::passTaps(*this);
-    setShapes({Shape::roundRect({-18, -12, 36, 24}, 6, art::withAlpha(art::kWhite, 0.5), art::kInk, 1)});
+    setShapes(
+        {Shape::roundRect({-18, -12, 36, 24}, 6, art::withAlpha(art::kWhite, 0.5), art::kInk, 1)});
   }
   static const Timeline& timeline() {
     static const Timeline t = Timeline().stop(1);

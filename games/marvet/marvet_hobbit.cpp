@@ -36,26 +36,28 @@ constexpr int kLoopEnd = 73;
 
 }  // namespace
 
-MarvetHobbit::MarvetHobbit() : Clip([]() -> const Timeline& {
-  static const Timeline t = Timeline()
-                                .frames(kCatchStay)
-                                .label("stay", kStay)
-                                .label("neru", kNeru)
-                                .label("okiru", kOkiru)
-                                .label("koudou_on", kKoudouOn)
-                                .label("ore_no_turn", kOreNoTurn)
-                                .label("catch_stay", kCatchStay)
-                                .stops({kStay, kAsleep, kDecide, kActionGoing, kFiguresTurnDone, kCatchStay})
-                                .child("MARVET_SLEEPINESS", "nemuke", kNeru, kAsleep)
-                                // He takes an action: the water source's level rises.
-                                .child("LEVELUP", "m2", 56, 56, Transform::at(0, -40))
-                                .at(1, &MarvetHobbit::onFirstFrame)
-                                .at(kAwake, &MarvetHobbit::onAwake)
-                                .at(kDecide, &MarvetHobbit::onDecide)
-                                .at(kActionStart, &MarvetHobbit::onActionStart)
-                                .at(kFiguresTurnDone, &MarvetHobbit::onFiguresTurnDone);
-  return t;
-}()) {
+MarvetHobbit::MarvetHobbit()
+    : Clip([]() -> const Timeline& {
+        static const Timeline t = Timeline()
+                                      .frames(kCatchStay)
+                                      .label("stay", kStay)
+                                      .label("neru", kNeru)
+                                      .label("okiru", kOkiru)
+                                      .label("koudou_on", kKoudouOn)
+                                      .label("ore_no_turn", kOreNoTurn)
+                                      .label("catch_stay", kCatchStay)
+                                      .stops({kStay, kAsleep, kDecide, kActionGoing,
+                                              kFiguresTurnDone, kCatchStay})
+                                      .child("MARVET_SLEEPINESS", "nemuke", kNeru, kAsleep)
+                                      // He takes an action: the water source's level rises.
+                                      .child("LEVELUP", "m2", 56, 56, Transform::at(0, -40))
+                                      .at(1, &MarvetHobbit::onFirstFrame)
+                                      .at(kAwake, &MarvetHobbit::onAwake)
+                                      .at(kDecide, &MarvetHobbit::onDecide)
+                                      .at(kActionStart, &MarvetHobbit::onActionStart)
+                                      .at(kFiguresTurnDone, &MarvetHobbit::onFiguresTurnDone);
+        return t;
+      }()) {
   art::passTaps(*this);
 }
 
@@ -107,20 +109,21 @@ void MarvetHobbit::onFiguresTurnDone() {
   if (Clip* action = s ? s->child("h_catch") : nullptr) action->gotoAndPlay("ore_no_turn");
 }
 
-MarvetSleepiness::MarvetSleepiness() : Clip([]() -> const Timeline& {
-  static const Timeline t = [] {
-    Timeline tl;
-    tl.frames(kLoopEnd)
-        .label("on", kLoopStart)
-        // A level-up nothing reads: it only shows the effect, once per sleep.
-        .child("LEVELUP", "m23", kSleepMarker, kSleepMarker, Transform::at(10, -50))
-        .at(1, &MarvetSleepiness::onFirstFrame)
-        .at(kLoopEnd, &MarvetSleepiness::onLoopEnd);
-    for (int f : kWakeChecks) tl.at(f, &MarvetSleepiness::onWakeCheck);
-    return tl;
-  }();
-  return t;
-}()) {
+MarvetSleepiness::MarvetSleepiness()
+    : Clip([]() -> const Timeline& {
+        static const Timeline t = [] {
+          Timeline tl;
+          tl.frames(kLoopEnd)
+              .label("on", kLoopStart)
+              // A level-up nothing reads: it only shows the effect, once per sleep.
+              .child("LEVELUP", "m23", kSleepMarker, kSleepMarker, Transform::at(10, -50))
+              .at(1, &MarvetSleepiness::onFirstFrame)
+              .at(kLoopEnd, &MarvetSleepiness::onLoopEnd);
+          for (int f : kWakeChecks) tl.at(f, &MarvetSleepiness::onWakeCheck);
+          return tl;
+        }();
+        return t;
+      }()) {
   art::passTaps(*this);
 }
 

@@ -32,27 +32,29 @@ constexpr int kIntoPipe = 154;
 
 }  // namespace
 
-MarvetHobbitAction::MarvetHobbitAction() : Clip([]() -> const Timeline& {
-  static const Timeline t = Timeline()
-                                .frames(kIntoPipe)
-                                .label("stay", kStay)
-                                .label("on", kOn)
-                                .label("nageru", kNageru)
-                                .label("ore_no_turn", kOreNoTurn)
-                                .label("oku", kOku)
-                                .label("paip_go", kPaipGo)
-                                .stops({kStay, kThrown, kPutDown, kIntoPipe})
-                                // A level-up nothing reads: it only shows the effect, at the first throw.
-                                .child("LEVELUP", "m24", kOn, kOn, Transform::at(-20, -50))
-                                .at(1, &MarvetHobbitAction::onFirstFrame)
-                                .at(kHideTree, &MarvetHobbitAction::onHideTree)
-                                .at(kStopCheck, &MarvetHobbitAction::onStopCheck)
-                                .at(kThrown, &MarvetHobbitAction::onThrown)
-                                .at(kAnswer, &MarvetHobbitAction::onAnswer)
-                                .at(kShowTree, &MarvetHobbitAction::onShowTree)
-                                .at(kIntoPipe, &MarvetHobbitAction::onIntoPipe);
-  return t;
-}()) {
+MarvetHobbitAction::MarvetHobbitAction()
+    : Clip([]() -> const Timeline& {
+        static const Timeline
+            t = Timeline()
+                    .frames(kIntoPipe)
+                    .label("stay", kStay)
+                    .label("on", kOn)
+                    .label("nageru", kNageru)
+                    .label("ore_no_turn", kOreNoTurn)
+                    .label("oku", kOku)
+                    .label("paip_go", kPaipGo)
+                    .stops({kStay, kThrown, kPutDown, kIntoPipe})
+                    // A level-up nothing reads: it only shows the effect, at the first throw.
+                    .child("LEVELUP", "m24", kOn, kOn, Transform::at(-20, -50))
+                    .at(1, &MarvetHobbitAction::onFirstFrame)
+                    .at(kHideTree, &MarvetHobbitAction::onHideTree)
+                    .at(kStopCheck, &MarvetHobbitAction::onStopCheck)
+                    .at(kThrown, &MarvetHobbitAction::onThrown)
+                    .at(kAnswer, &MarvetHobbitAction::onAnswer)
+                    .at(kShowTree, &MarvetHobbitAction::onShowTree)
+                    .at(kIntoPipe, &MarvetHobbitAction::onIntoPipe);
+        return t;
+      }()) {
   art::passTaps(*this);
 }
 
@@ -60,7 +62,8 @@ void MarvetHobbitAction::frameChanged() {
   const int f = currentFrame();
   if (f >= kOn && f < kOku) {
     // The ball flies between the digger and his partner on the tree.
-    double k = f < kOreNoTurn ? yt::art::progress(f, kOn, kThrown) : 1 - yt::art::progress(f, kOreNoTurn, kAnswer);
+    double k = f < kOreNoTurn ? yt::art::progress(f, kOn, kThrown)
+                              : 1 - yt::art::progress(f, kOreNoTurn, kAnswer);
     double x = -20 - 120 * k;
     double y = -40 - 40 * std::sin(k * M_PI);
     setShapes({Shape::circle(x, y, 5, art::itemColour(3), art::kInk, 1)});
@@ -130,7 +133,8 @@ void MarvetHobbitAction::onIntoPipe() {
   MarvetScene* s = g ? g->scene() : nullptr;
   Clip* pipe = s ? s->find("t7.paip02") : nullptr;
   if (!pipe) return;
-  pipe->gotoAndPlay(g->mochiageru == 1 && g->level(5) == Value(1) ? "hobbit_paip_in1" : "hobbit_paip_in2");
+  pipe->gotoAndPlay(g->mochiageru == 1 && g->level(5) == Value(1) ? "hobbit_paip_in1"
+                                                                  : "hobbit_paip_in2");
 }
 
 }  // namespace yt::marvet

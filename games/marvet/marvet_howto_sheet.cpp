@@ -34,18 +34,16 @@ class MarvetHowtoSheet : public Clip {
  public:
   MarvetHowtoSheet() : Clip(timeline()) {
     art::passTaps(*this);
-    setShapes({Shape::roundRect({20, 40, 440, 400}, 16, art::withAlpha(art::kWhite, 0.96), art::kInk, 2)});
+    setShapes({Shape::roundRect({20, 40, 440, 400}, 16, art::withAlpha(art::kWhite, 0.96),
+                                art::kInk, 2)});
     art::caption(*this, "ja_txt", kJapanese, 40, 70, 400, art::kInk, 15, false);
     art::caption(*this, "en_txt", kEnglish, 40, 70, 400, art::kInk, 15, false);
     showLanguage();
   }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(3)
-                                  .stops({1, 2, 3})
-                                  .label("ja", 2)
-                                  .label("en", 3)
-                                  .at(1, &MarvetHowtoSheet::onFirstFrame);
+    static const Timeline
+        t = Timeline().frames(3).stops({1, 2, 3}).label("ja", 2).label("en", 3).at(
+            1, &MarvetHowtoSheet::onFirstFrame);
     return t;
   }
 

@@ -32,7 +32,8 @@ class MarvetLadder : public Clip {
     if (f == 1) return setShapes({});
     const double h = 70 * yt::art::progress(f, kOn, kLadderSet);
     const Color wood = rgb(0x9a6b3a);
-    std::vector<Shape> s{Shape::line({{-8, 0}, {-8, -h}}, wood, 2.5), Shape::line({{8, 0}, {8, -h}}, wood, 2.5)};
+    std::vector<Shape> s{Shape::line({{-8, 0}, {-8, -h}}, wood, 2.5),
+                         Shape::line({{8, 0}, {8, -h}}, wood, 2.5)};
     for (double y = -8; y > -h; y -= 10) s.push_back(Shape::line({{-8, y}, {8, y}}, wood, 2));
     setShapes(std::move(s));
   }

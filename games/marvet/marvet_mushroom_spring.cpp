@@ -69,9 +69,11 @@ class MarvetMushroomSpring : public Clip {
     const Color coil = art::itemColour(8);
     double h = 10;
     if (f >= kOn && f <= kUp) h = 10 * (0.4 + 0.6 * yt::art::progress(f, kOn, kUp));
-    if (f >= kBoyon && f <= kBounced) h = 10 * (0.5 + 0.5 * std::abs(yt::art::progress(f, kBoyon, kBounced) * 2 - 1));
+    if (f >= kBoyon && f <= kBounced)
+      h = 10 * (0.5 + 0.5 * std::abs(yt::art::progress(f, kBoyon, kBounced) * 2 - 1));
     std::vector<Shape> s;
-    for (double y = 0; y < h; y += 3) s.push_back(Shape::ellipse({-7, -y - 3, 14, 4}, 0, coil, 1.6));
+    for (double y = 0; y < h; y += 3)
+      s.push_back(Shape::ellipse({-7, -y - 3, 14, 4}, 0, coil, 1.6));
     if (f >= kKinoko && f <= kMushroom) {
       int up = 0;
       for (int n = 1; n <= kLinks; ++n) {
@@ -85,7 +87,8 @@ class MarvetMushroomSpring : public Clip {
     }
     if (f >= kSupo) {
       const double k = yt::art::progress(f, kSupo, kSwallowed);
-      s.push_back(Shape::circle(0, -h - 4 + 10 * k, 4, art::withAlpha(art::itemColour(3), 1 - k), art::kInk, 1));
+      s.push_back(Shape::circle(0, -h - 4 + 10 * k, 4, art::withAlpha(art::itemColour(3), 1 - k),
+                                art::kInk, 1));
     }
     setShapes(std::move(s));
   }
@@ -108,7 +111,8 @@ class MarvetMushroomLink : public Clip {
  public:
   MarvetMushroomLink() : Clip(timeline()) { art::passTaps(*this); }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(2).stops({1, 2}).at(2, &MarvetMushroomLink::onRisen);
+    static const Timeline t = Timeline().frames(2).stops({1, 2}).at(2,
+                                                                    &MarvetMushroomLink::onRisen);
     return t;
   }
 

@@ -129,7 +129,8 @@ class MarvetNeckBall : public Clip {
  public:
   MarvetNeckBall() : Clip(timeline()) { art::passTaps(*this); }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(21).label("ageru", 2).label("non", 21).stops({1, 20, 21});
+    static const Timeline
+        t = Timeline().frames(21).label("ageru", 2).label("non", 21).stops({1, 20, 21});
     return t;
   }
 

@@ -39,7 +39,8 @@ class MarvetNeckTree : public Clip {
           .child("MARVET_NECK", "kubi", 1, kBallOut, Transform::at(14, -70))
           .child("MARVET_NECK_BALL", "kubi_ball", 1, kBallOut, Transform::at(14, -70))
           .child("MARVET_PIPE_RING", "paip02", 1, kBallOut, top)
-          .child("MARVET_FRUIT", "mi", tallTreeStages().ends[4], tallTreeStages().rest + 1, Transform::at(8, -50));
+          .child("MARVET_FRUIT", "mi", tallTreeStages().ends[4], tallTreeStages().rest + 1,
+                 Transform::at(8, -50));
       for (int i = 1; i <= 3; ++i) {
         tl.child("MARVET_TREE_BALL", "ball" + std::to_string(i), kBallStart, kBallOut,
                  Transform::at(10, -62 + 18 * i));

@@ -16,7 +16,8 @@ namespace {
 void offerMedal(frame::TurnScene&, frame::GameContainer& g) {
   Store* medal = g.store("S_medal");
   if (!medal || medal->get("medal_ok") != Value(1)) return;
-  if (Clip* button = g.footer() ? g.footer()->child("f_medal") : nullptr) button->gotoAndStop("on_stay");
+  if (Clip* button = g.footer() ? g.footer()->child("f_medal") : nullptr)
+    button->gotoAndStop("on_stay");
 }
 
 frame::GameParams marvetRow() {
@@ -89,13 +90,18 @@ frame::GameParams marvetRow() {
                   .music = "",
                   .passFirstLetter = false},
       // The tray places MARVET's own panels, which carry their item's picture.
-      .footer = {.buttons = {{"MARVET_MEDAL_BUTTON", "f_medal", 232, 28}, {"MARVET_SONOTA_BUTTON", "sonota", 280, 28}},
+      .footer = {.buttons = {{"MARVET_MEDAL_BUTTON", "f_medal", 232, 28},
+                             {"MARVET_SONOTA_BUTTON", "sonota", 280, 28}},
                  .skipCue = "MARVET_SKIP_CUE",
                  .retryRestsSequencer = true},
-      .howTo = {.store = "S_marvet", .shown = 0, .trayOpensSheet = true, .sheetClass = "MARVET_HOWTO_SHEET"},
+      .howTo = {.store = "S_marvet",
+                .shown = 0,
+                .trayOpensSheet = true,
+                .sheetClass = "MARVET_HOWTO_SHEET"},
       .curtain = {.restartsTray = false},
       .classes = {.panel = kPicturePanelClass},
-      .seStage = frame::effectStage({"f_push", "p_push", "p_over", "shutsugen", "lv_up", "braboo", "boo", "skip"}),
+      .seStage = frame::effectStage(
+          {"f_push", "p_push", "p_over", "shutsugen", "lv_up", "braboo", "boo", "skip"}),
       // Stretches end at frames 1, 5, 20, 25, 31 and 38; frame 4 stops all sounds.
       .bgmStage = {.frames = 38,
                    .stretches = {{"lvl0", 2, 5, ""},

@@ -21,19 +21,20 @@ constexpr int kGoldEnd = 30;
 
 }  // namespace
 
-MarvetPedestal::MarvetPedestal() : Clip([]() -> const Timeline& {
-  static const Timeline t = Timeline()
-                                .frames(kGoldEnd)
-                                .label("kotaki", kKotaki)
-                                .label("gold", kGold)
-                                .stops({kKotakiEnd, kGoldEnd})
-                                .child("LEVELUP", "m9", 3, 3, Transform::at(0, -30))
-                                .at(1, &MarvetPedestal::onFirstFrame)
-                                .at(kBuilt, &MarvetPedestal::onBuilt)
-                                .at(kSecondBuilt, &MarvetPedestal::onSecondBuilt)
-                                .at(kGoldEnd, &MarvetPedestal::onGoldDone);
-  return t;
-}()) {
+MarvetPedestal::MarvetPedestal()
+    : Clip([]() -> const Timeline& {
+        static const Timeline t = Timeline()
+                                      .frames(kGoldEnd)
+                                      .label("kotaki", kKotaki)
+                                      .label("gold", kGold)
+                                      .stops({kKotakiEnd, kGoldEnd})
+                                      .child("LEVELUP", "m9", 3, 3, Transform::at(0, -30))
+                                      .at(1, &MarvetPedestal::onFirstFrame)
+                                      .at(kBuilt, &MarvetPedestal::onBuilt)
+                                      .at(kSecondBuilt, &MarvetPedestal::onSecondBuilt)
+                                      .at(kGoldEnd, &MarvetPedestal::onGoldDone);
+        return t;
+      }()) {
   art::passTaps(*this);
 }
 
@@ -41,7 +42,8 @@ void MarvetPedestal::frameChanged() {
   const int f = currentFrame();
   const double h = 10 * yt::art::progress(f, 1, kBuilt);
   std::vector<Shape> s{Shape::rect({-18, -h, 36, h}, rgb(0x8c8378), art::kInk, 1)};
-  if (f >= kKotaki && f <= kKotakiEnd) s.push_back(Shape::rect({12, -h, 6, 22}, art::withAlpha(art::kWater, 0.8)));
+  if (f >= kKotaki && f <= kKotakiEnd)
+    s.push_back(Shape::rect({12, -h, 6, 22}, art::withAlpha(art::kWater, 0.8)));
   if (f >= kGold) s.push_back(Shape::rect({-18, -h, 36, 4}, art::kGold));
   setShapes(std::move(s));
 }

@@ -56,8 +56,9 @@ class MarvetBouncingBall : public Clip {
     const int from = upper ? 2 : 10, to = upper ? 9 : 17;
     if (f < from || f > to) return setShapes({});
     const double k = (upper ? 0 : 0.5) + 0.5 * yt::art::progress(f, from, to);
-    setShapes({Shape::circle(kTop.x + (kPipe4Mouth.x - kTop.x) * k, kTop.y + (kPipe4Mouth.y - kTop.y) * k, 3.5,
-                             art::itemColour(3), art::kInk, 1)});
+    setShapes(
+        {Shape::circle(kTop.x + (kPipe4Mouth.x - kTop.x) * k, kTop.y + (kPipe4Mouth.y - kTop.y) * k,
+                       3.5, art::itemColour(3), art::kInk, 1)});
   }
 
  private:

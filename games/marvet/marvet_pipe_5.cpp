@@ -43,8 +43,8 @@ class MarvetPipe5Ball : public Clip {
     if (f < kFirstBall || f >= kOut) return setShapes({});
     const double k = yt::art::progress(f, kFirstBall, kOut);
     setShapes({Shape::circle(kPipe5Mouth.x + (kPipe5End.x - kPipe5Mouth.x) * k,
-                             kPipe5Mouth.y + (kPipe5End.y - kPipe5Mouth.y) * k, 3.5, art::itemColour(3), art::kInk,
-                             1)});
+                             kPipe5Mouth.y + (kPipe5End.y - kPipe5Mouth.y) * k, 3.5,
+                             art::itemColour(3), art::kInk, 1)});
   }
 
  private:
@@ -84,7 +84,8 @@ const Timeline& MarvetPipe5::timeline() {
 void MarvetPipe5::frameChanged() {
   std::vector<Shape> s = segment(kPipe5Mouth, kPipe5End, kDone);
   // Once a ball has been through, the pipe's end is wet and shining.
-  if (laid() && b_frame == kLaterBall) s.push_back(Shape::circle(kPipe5End.x, kPipe5End.y, 2.5, art::kWhite));
+  if (laid() && b_frame == kLaterBall)
+    s.push_back(Shape::circle(kPipe5End.x, kPipe5End.y, 2.5, art::kWhite));
   setShapes(std::move(s));
 }
 

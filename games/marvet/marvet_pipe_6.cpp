@@ -14,7 +14,8 @@ class MarvetPipe6 : public MarvetPipePiece {
  public:
   MarvetPipe6() : MarvetPipePiece(timeline(), 6) {}
   static const Timeline& timeline() {
-    static const Timeline t = pieceTimeline(6, kDone, 10, -40).stop(kDone).at(kDone, &MarvetPipe6::onDone);
+    static const Timeline
+        t = pieceTimeline(6, kDone, 10, -40).stop(kDone).at(kDone, &MarvetPipe6::onDone);
     return t;
   }
 

@@ -7,7 +7,8 @@
 
 namespace yt::marvet {
 
-MarvetPipePiece::MarvetPipePiece(const Timeline& timeline, int number) : Clip(timeline), number_(number) {
+MarvetPipePiece::MarvetPipePiece(const Timeline& timeline, int number)
+    : Clip(timeline), number_(number) {
   art::passTaps(*this);
 }
 

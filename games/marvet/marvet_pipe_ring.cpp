@@ -78,7 +78,8 @@ void MarvetPipeRing::frameChanged() {
   const int f = currentFrame();
   const MarvetContainer* g = marvetGame(*this);
   if ((g && g->paip_wakka == 1) || f >= kRingFormed) {
-    const double k = f >= kRingFormed && f < kClosed ? yt::art::progress(f, kRingFormed, kClosed) : 1;
+    const double k = f >= kRingFormed && f < kClosed ? yt::art::progress(f, kRingFormed, kClosed)
+                                                     : 1;
     s.push_back(Shape::circle(0, 0, 16, 0, art::kInk, 2 + 4 * k));
     s.push_back(Shape::circle(0, 0, 16, 0, art::itemColour(7), 1 + 3 * k));
   }

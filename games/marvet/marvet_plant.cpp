@@ -55,14 +55,16 @@ std::vector<Shape> tallTree(double g) {
 std::vector<Shape> smallPlant(double g) {
   if (g <= 0) return {};
   const double h = 4 + 14 * g;
-  return {Shape::line({{0, 0}, {0, -h}}, art::kGrass, 2), Shape::ellipse({-6 * g - 2, -h * 0.6, 6 * g + 2, 4}, art::kGrass),
+  return {Shape::line({{0, 0}, {0, -h}}, art::kGrass, 2),
+          Shape::ellipse({-6 * g - 2, -h * 0.6, 6 * g + 2, 4}, art::kGrass),
           Shape::ellipse({0, -h * 0.8, 6 * g + 2, 4}, art::kGrass)};
 }
 
 std::vector<Shape> bush(double g) {
   if (g <= 0) return {};
   const double r = 3 + 11 * g;
-  return {Shape::ellipse({-r, -1.4 * r, 2 * r, 1.4 * r}, art::mix(kLeaves, art::kGrass, 0.5), art::kInk, 1)};
+  return {Shape::ellipse({-r, -1.4 * r, 2 * r, 1.4 * r}, art::mix(kLeaves, art::kGrass, 0.5),
+                         art::kInk, 1)};
 }
 
 namespace {
@@ -98,7 +100,9 @@ class MarvetSmallPlant : public Clip {
   }
 
  protected:
-  void frameChanged() override { setShapes(smallPlant(growth(smallPlantStages(), currentFrame()))); }
+  void frameChanged() override {
+    setShapes(smallPlant(growth(smallPlantStages(), currentFrame())));
+  }
 };
 
 constexpr int kBushNon = 40;
@@ -112,8 +116,10 @@ class MarvetBush : public Clip {
   static const Timeline& timeline() {
     static const Timeline t = [] {
       Timeline tl;
-      tl.frames(kLadderUsed).label("non", kBushNon).label("hashigo_go", kLadder).stops(
-          {kBushNon, kLadderSet, kLadderUsed});
+      tl.frames(kLadderUsed)
+          .label("non", kBushNon)
+          .label("hashigo_go", kLadder)
+          .stops({kBushNon, kLadderSet, kLadderUsed});
       addStages(tl, bushStages());
       return tl;
     }();

@@ -17,9 +17,9 @@ struct PlantStages {
 };
 
 // The stages of each row.
-const PlantStages& tallTreeStages();   // seven
-const PlantStages& smallPlantStages(); // three, then the rest
-const PlantStages& bushStages();       // five
+const PlantStages& tallTreeStages();    // seven
+const PlantStages& smallPlantStages();  // three, then the rest
+const PlantStages& bushStages();        // five
 
 // Labels "stay" (1) and "on" (2), a stop at every stage end and at the
 // rest; the frame after the rest steps back onto it.

@@ -24,7 +24,8 @@ class MarvetPot : public Clip {
                                   .frames(kSteams)
                                   .label("flower_in", kFlowerIn)
                                   .stops({1, kSteams})
-                                  .child("MARVET_POT_STEAM", "yuge", 1, kSteams, Transform::at(0, -22))
+                                  .child("MARVET_POT_STEAM", "yuge", 1, kSteams,
+                                         Transform::at(0, -22))
                                   .at(1, &MarvetPot::onFirstFrame)
                                   .at(kSteams, &MarvetPot::onSteams);
     return t;
@@ -33,7 +34,8 @@ class MarvetPot : public Clip {
  protected:
   void frameChanged() override {
     const int f = currentFrame();
-    std::vector<Shape> s{Shape::ellipse({-13, -20, 26, 22}, art::mix(art::itemColour(6), art::kInk, 0.25), art::kInk,
+    std::vector<Shape> s{Shape::ellipse({-13, -20, 26, 22},
+                                        art::mix(art::itemColour(6), art::kInk, 0.25), art::kInk,
                                         1.2),
                          Shape::rect({-7, -24, 14, 5}, art::itemColour(6), art::kInk, 1)};
     if (f >= kFlowerIn) {
@@ -68,7 +70,8 @@ class MarvetPotSteam : public Clip {
                                   .frames(kSteamEnd)
                                   .label("on", kSteamOn)
                                   .stop(1)
-                                  .child("LEVELUP", "m6", kSteamMarker, kSteamMarker, Transform::at(0, -10))
+                                  .child("LEVELUP", "m6", kSteamMarker, kSteamMarker,
+                                         Transform::at(0, -10))
                                   .at(1, &MarvetPotSteam::onFirstFrame)
                                   .at(kSteamEnd, &MarvetPotSteam::onSteamEnd);
     return t;
@@ -80,7 +83,8 @@ class MarvetPotSteam : public Clip {
     if (f < kSteamOn) return setShapes({});
     const double k = yt::art::progress(f, kSteamOn, kSteamEnd);
     const Color c = art::withAlpha(art::kWhite, 0.8 * (1 - k) + 0.1);
-    setShapes({Shape::circle(-4, -14 * k, 4 + 4 * k, c), Shape::circle(5, -6 - 16 * k, 3 + 5 * k, c)});
+    setShapes(
+        {Shape::circle(-4, -14 * k, 4 + 4 * k, c), Shape::circle(5, -6 - 16 * k, 3 + 5 * k, c)});
   }
 
  private:

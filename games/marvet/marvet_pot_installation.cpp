@@ -85,7 +85,10 @@ void addInstallation(Timeline& t, const InstallationFrames& f, int last, Transfo
       .code(f.digs[2], [](Clip& c) { digBlocks(c, {"b1_62"}); })
       .code(f.digs[3], [](Clip& c) { digBlocks(c, {"b1_63"}); })
       .code(f.dig62, [](Clip& c) { digBlocks(c, {"b2_62"}); })
-      .code(f.digRest, [](Clip& c) { digBlocks(c, {"b2_63", "b2_61", "b2_60"}); })
+      .code(f.digRest,
+            [](Clip& c) {
+              digBlocks(c, {"b2_63", "b2_61", "b2_60"});
+            })
       .code(f.hole, onHole);
 }
 

@@ -12,15 +12,15 @@
 namespace yt::marvet {
 
 struct InstallationFrames {
-  int hide;        // vase and fire hidden; "flower_ok" walk when flowered
-  int flowerOk;    // the label "flower_ok"
-  int sechi;       // tsubo_sechi = 1
-  int show;        // the pot shown: bursts or stays; the bridge may burn
-  int burstStop;   // with a big fire, wait for the burst
-  int digs[4];     // b1_60, b1_61, b1_62, b1_63
-  int dig62;       // b2_62
-  int digRest;     // b2_63, b2_61, b2_60
-  int hole;        // paip_hole = 1; vase and fire back, at "tsubo_ok"
+  int hide;       // vase and fire hidden; "flower_ok" walk when flowered
+  int flowerOk;   // the label "flower_ok"
+  int sechi;      // tsubo_sechi = 1
+  int show;       // the pot shown: bursts or stays; the bridge may burn
+  int burstStop;  // with a big fire, wait for the burst
+  int digs[4];    // b1_60, b1_61, b1_62, b1_63
+  int dig62;      // b2_62
+  int digRest;    // b2_63, b2_61, b2_60
+  int hole;       // paip_hole = 1; vase and fire back, at "tsubo_ok"
 };
 
 // Adds the installation's labels, code and pot child `tsubo` (shown from

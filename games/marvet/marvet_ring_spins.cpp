@@ -26,18 +26,19 @@ constexpr double kRadius = 11;
 
 }  // namespace
 
-MarvetBallSpin::MarvetBallSpin() : Clip([]() -> const Timeline& {
-  static const Timeline t = Timeline()
-                                .frames(kRests)
-                                .label("stay", kStay)
-                                .label("go", kGo)
-                                .label("tomaru", kTomaru)
-                                .stops({kStay, kRests})
-                                .at(1, &MarvetBallSpin::onFirstFrame)
-                                .at(kRound, &MarvetBallSpin::onRound)
-                                .at(kRests, &MarvetBallSpin::onRests);
-  return t;
-}()) {
+MarvetBallSpin::MarvetBallSpin()
+    : Clip([]() -> const Timeline& {
+        static const Timeline t = Timeline()
+                                      .frames(kRests)
+                                      .label("stay", kStay)
+                                      .label("go", kGo)
+                                      .label("tomaru", kTomaru)
+                                      .stops({kStay, kRests})
+                                      .at(1, &MarvetBallSpin::onFirstFrame)
+                                      .at(kRound, &MarvetBallSpin::onRound)
+                                      .at(kRests, &MarvetBallSpin::onRests);
+        return t;
+      }()) {
   art::passTaps(*this);
 }
 
@@ -53,7 +54,8 @@ void MarvetBallSpin::frameChanged() {
   double turn = f < kTomaru ? yt::art::progress(f, kGo, kRound)
                             : 1 - std::pow(1 - yt::art::progress(f, kTomaru, kRests), 2);
   const double a = M_PI / 2 + 2 * M_PI * turn;
-  setShapes({Shape::circle(kRadius * std::cos(a), kRadius * std::sin(a), 4, art::itemColour(3), art::kInk, 1)});
+  setShapes({Shape::circle(kRadius * std::cos(a), kRadius * std::sin(a), 4, art::itemColour(3),
+                           art::kInk, 1)});
 }
 
 void MarvetBallSpin::onFirstFrame() {
@@ -81,16 +83,17 @@ void MarvetBallSpin::onRests() {
   gotoAndStop("stay");
 }
 
-MarvetHobbitSpin::MarvetHobbitSpin() : Clip([]() -> const Timeline& {
-  static const Timeline t = Timeline()
-                                .frames(kSpinEnd)
-                                .label("stay", kStay)
-                                .label("go", kGo)
-                                .stops({1, kStay})
-                                .at(1, &MarvetHobbitSpin::onFirstFrame)
-                                .at(kSpinEnd, &MarvetHobbitSpin::onSpinEnd);
-  return t;
-}()) {
+MarvetHobbitSpin::MarvetHobbitSpin()
+    : Clip([]() -> const Timeline& {
+        static const Timeline t = Timeline()
+                                      .frames(kSpinEnd)
+                                      .label("stay", kStay)
+                                      .label("go", kGo)
+                                      .stops({1, kStay})
+                                      .at(1, &MarvetHobbitSpin::onFirstFrame)
+                                      .at(kSpinEnd, &MarvetHobbitSpin::onSpinEnd);
+        return t;
+      }()) {
   art::passTaps(*this);
 }
 
@@ -103,7 +106,8 @@ void MarvetHobbitSpin::frameChanged() {
   }
   // Curled up, he turns once per spin.
   setRotation(360 * yt::art::progress(f, kGo, kSpinEnd));
-  setShapes({Shape::circle(0, 0, 7, art::kCoat, art::kInk, 1.2), Shape::circle(0, -6, 4, art::kSkin, art::kInk, 1),
+  setShapes({Shape::circle(0, 0, 7, art::kCoat, art::kInk, 1.2),
+             Shape::circle(0, -6, 4, art::kSkin, art::kInk, 1),
              Shape::rect({-4, -11, 8, 3}, rgb(0xf0c020), art::kInk, 0.8)});
 }
 

@@ -59,7 +59,8 @@ constexpr int kPlaysOnInClearSub = 987;
 constexpr int kPipeMarkerInClearSub = 1000;
 
 // Frames where a stage ends: stop and end the turn.
-constexpr int kStageEnds[] = {kPondDone, 264, 434, 588, kStage5End, 760, kPedestalsEnd, kWaterfallEnd, kBoneShaftEnd};
+constexpr int kStageEnds[] = {kPondDone, 264,           434,           588,          kStage5End,
+                              760,       kPedestalsEnd, kWaterfallEnd, kBoneShaftEnd};
 
 // The digging: at each frame the blocks named go to the state given.
 struct Dig {
@@ -67,6 +68,7 @@ struct Dig {
   const char* blocks;
   const char* state = "non";
 };
+// clang-format off
 const Dig kDigs[] = {
     // Stage 1, the pond.
     {20, "b1_1"}, {27, "b1_2"}, {31, "b1_3"}, {37, "b1_4"}, {42, "b1_5"}, {47, "b1_6"}, {52, "b1_7"},
@@ -120,6 +122,7 @@ const Dig kDigs[] = {
     {875, "b12_11 b12_14"}, {877, "b12_12 b12_15"}, {879, "b12_13 b12_16"}, {881, "b13_11 b13_14"},
     {883, "b13_12 b13_15"}, {885, "b13_13 b13_16"},
 };
+// clang-format on
 
 std::vector<std::string> words(const char* text) {
   std::istringstream in(text);
@@ -158,16 +161,26 @@ std::vector<std::string> run(const char* prefix, int from, int to) {
 // The scene item of panel n.
 const char* itemClass(int n) {
   switch (n) {
-    case 1: return "MARVET_BONE_ITEM";
-    case 2: return "MARVET_WATER_ITEM";
-    case 3: return "MARVET_BALL_ITEM";
-    case 4: return "MARVET_BOWL_ITEM";
-    case 5: return "MARVET_SEED_ITEM";
-    case 6: return "MARVET_VASE_ITEM";
-    case 7: return "MARVET_PIPE_ITEM";
-    case 8: return "MARVET_SPRING_ITEM";
-    case 9: return "MARVET_HOBBIT_ITEM";
-    default: return "MARVET_FIRE_ITEM";  // p10
+    case 1:
+      return "MARVET_BONE_ITEM";
+    case 2:
+      return "MARVET_WATER_ITEM";
+    case 3:
+      return "MARVET_BALL_ITEM";
+    case 4:
+      return "MARVET_BOWL_ITEM";
+    case 5:
+      return "MARVET_SEED_ITEM";
+    case 6:
+      return "MARVET_VASE_ITEM";
+    case 7:
+      return "MARVET_PIPE_ITEM";
+    case 8:
+      return "MARVET_SPRING_ITEM";
+    case 9:
+      return "MARVET_HOBBIT_ITEM";
+    default:
+      return "MARVET_FIRE_ITEM";  // p10
   }
 }
 
@@ -207,14 +220,16 @@ const Timeline& MarvetScene::timeline() {
     // carry the pipe, t8 the fruit, o1 the bridge, s6 the flower.
     const double tallAt[] = {30, 70, 110, 180, 215, 145, 250, 290, 330, 370, 410};
     for (int n = 1; n <= 11; ++n) {
-      const char* cls = n == 4 || n == 7 ? "MARVET_NECK_TREE" : n == 8 ? "MARVET_BRANCH_TREE" : "MARVET_TREE";
+      const char* cls = n == 4 || n == 7 ? "MARVET_NECK_TREE"
+                        : n == 8         ? "MARVET_BRANCH_TREE"
+                                         : "MARVET_TREE";
       item(tl, cls, "t" + std::to_string(n), tallAt[n - 1], art::kGroundY);
     }
     item(tl, "MARVET_BALL_FALL", "ball_rakka", 250, art::kGroundY);
     item(tl, "MARVET_BALL_LANDING", "vorn", 0, 0);
     for (int n = 1; n <= 9; ++n) {
-      item(tl, n == 6 ? "MARVET_FLOWER_PLANT" : "MARVET_SMALL_PLANT", "s" + std::to_string(n), 50 + (n - 1) * 48,
-           art::kGroundY);
+      item(tl, n == 6 ? "MARVET_FLOWER_PLANT" : "MARVET_SMALL_PLANT", "s" + std::to_string(n),
+           50 + (n - 1) * 48, art::kGroundY);
     }
     item(tl, "MARVET_BRIDGE_TREE", "o1", 300, art::kGroundY);
     item(tl, "MARVET_BUSH", "o2", 352, art::kGroundY);
@@ -222,13 +237,15 @@ const Timeline& MarvetScene::timeline() {
     // The items in a row near the bottom; p9, the digger's, has no picture.
     for (int n = 1; n <= 10; ++n) {
       const bool digger = n == 9;
-      item(tl, itemClass(n), "p" + std::to_string(n), digger ? 0 : 26 + (n - 1) * 47, digger ? 0 : 440);
+      item(tl, itemClass(n), "p" + std::to_string(n), digger ? 0 : 26 + (n - 1) * 47,
+           digger ? 0 : 440);
     }
     // The pedestals appear where the digger builds them.
     tl.child("MARVET_PEDESTAL", "daiza01", 806, last, Transform::at(150, 300));
     tl.child("MARVET_PEDESTAL", "daiza02", 813, last, Transform::at(190, 318));
     tl.child("MARVET_PEDESTAL", "daiza03", 819, last, Transform::at(230, 336));
-    for (int i = 0; i < 4; ++i) item(tl, "MARVET_SURFACE_EVENT", "chijo0" + std::to_string(i), 0, 0);
+    for (int i = 0; i < 4; ++i)
+      item(tl, "MARVET_SURFACE_EVENT", "chijo0" + std::to_string(i), 0, 0);
     item(tl, "MARVET_POT_INSTALL", "hobbit_shoki", 400, art::kGroundY);
     item(tl, "MARVET_LADDER", "hobbit_hashigo", 300, art::kGroundY);
     item(tl, "MARVET_HOBBIT", "h1", 440, art::kGroundY);
@@ -239,7 +256,8 @@ const Timeline& MarvetScene::timeline() {
     tl.child("LEVELUP", "m2", kFieldGreen, kFieldGreen, Transform::at(240, art::kGroundY));
     tl.child("LEVELUP", "m10", kDiggerLevel10, kDiggerLevel10, Transform::at(200, 250));
     tl.child("LEVELUP", "m9", kDiggerMarkerInClear, kDiggerMarkerInClear, Transform::at(240, 200));
-    tl.child("LEVELUP", "m7", kPipeMarkerInClearSub, kPipeMarkerInClearSub, Transform::at(240, 200));
+    tl.child("LEVELUP", "m7", kPipeMarkerInClearSub, kPipeMarkerInClearSub,
+             Transform::at(240, 200));
 
     tl.label("on", kEntrance)
         .label("lvl8", kBoneCheck)
@@ -255,9 +273,10 @@ const Timeline& MarvetScene::timeline() {
         .at(kJobCheck, &MarvetScene::onJobCheck)
         .at(kDecision, &MarvetScene::onDecision)
         .at(kDigStart, &MarvetScene::onDigStart)
-        .code(kPondWater, [](Clip& c) {
-          if (marvetGame(c)) playBlocks(c, run("b1_", 1, 9), "water");
-        })
+        .code(kPondWater,
+              [](Clip& c) {
+                if (marvetGame(c)) playBlocks(c, run("b1_", 1, 9), "water");
+              })
         .at(kPondDone, &MarvetScene::onPondDone)
         .at(kChannelCheck, &MarvetScene::onChannelCheck)
         .at(kRiver, &MarvetScene::onRiver)
@@ -317,8 +336,9 @@ void MarvetScene::onLastTurn(frame::GameContainer& game) {
   auto* marvet = dynamic_cast<MarvetContainer*>(&game);
   if (!marvet || marvet->endingBegun()) return;
   MarvetContainer& g = *marvet;
-  const bool clear = g.max_i == 8 && g.tsubo_sechi == 1 && g.tsubo_ware == 0 && g.level(3) == Value(1) &&
-                     g.level(7) == Value(6) && g.level(8) == Value(2) && g.level(1) == Value(5);
+  const bool clear = g.max_i == 8 && g.tsubo_sechi == 1 && g.tsubo_ware == 0 &&
+                     g.level(3) == Value(1) && g.level(7) == Value(6) && g.level(8) == Value(2) &&
+                     g.level(1) == Value(5);
   if (clear) {
     g.beginEnding();
     g.cong_chu = 1;

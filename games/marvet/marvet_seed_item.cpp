@@ -26,9 +26,9 @@ struct Level {
   int end;
 };
 constexpr Level kLevels[] = {
-    {"on", 10, true, true, "lv1end", 15},  {"lv2", 18, true, true, "lv2end", 22},
-    {"lv3", 23, true, true, "lv3end", 27}, {"lv4", 28, true, true, "lv4end", 32},
-    {"lv5", 33, false, true, "lv5end", 37}, {"lv6", 38, false, false, "lv6end", 42},
+    {"on", 10, true, true, "lv1end", 15},    {"lv2", 18, true, true, "lv2end", 22},
+    {"lv3", 23, true, true, "lv3end", 27},   {"lv4", 28, true, true, "lv4end", 32},
+    {"lv5", 33, false, true, "lv5end", 37},  {"lv6", 38, false, false, "lv6end", 42},
     {"lv7", 43, false, false, "lv7end", 47},
 };
 constexpr int kStay = 2;

@@ -70,7 +70,8 @@ class MarvetSpringItem : public frame::SceneItem {
           .at(kPassesAway, &MarvetSpringItem::handOnAndRest);
       for (int i = 0; i < 3; ++i) {
         const Point p = kSpringTops[i];
-        tl.child("MARVET_MUSHROOM_SPRING", kSprings[i], 1, kPassesAway, Transform::at(p.x - kX, p.y - kY));
+        tl.child("MARVET_MUSHROOM_SPRING", kSprings[i], 1, kPassesAway,
+                 Transform::at(p.x - kX, p.y - kY));
       }
       return tl;
     }();
@@ -109,7 +110,8 @@ class MarvetSpringItem : public frame::SceneItem {
     g->bane = onPedestal ? 1 : 2;
     for (int i = 0; i < 3; ++i) {
       if (Clip* spring = child(kSprings[i])) {
-        spring->setPosition(kSpringTops[i].x - kX, kSpringTops[i].y - kY + (onPedestal ? 0 : kFloorDrop));
+        spring->setPosition(kSpringTops[i].x - kX,
+                            kSpringTops[i].y - kY + (onPedestal ? 0 : kFloorDrop));
       }
     }
     gotoAndPlay(onPedestal ? "d1" : "d0");

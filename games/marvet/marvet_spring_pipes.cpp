@@ -56,7 +56,8 @@ class MarvetSpringPipes : public Clip {
     double alpha = 1;
     if (f >= kBane && f <= kIntoPipe5) {
       // Hops between the pipe, the three spring tops and pipe 5's mouth.
-      const Point stops[] = {kPipe4Mouth, kSpringTops[2], kSpringTops[1], kSpringTops[0], kPipe5Mouth};
+      const Point stops[] = {kPipe4Mouth, kSpringTops[2], kSpringTops[1], kSpringTops[0],
+                             kPipe5Mouth};
       const int frames[] = {kBane, kOnSpring3, kOnSpring2, kOnSpring1, kIntoPipe5};
       int i = 0;
       while (i < 3 && f > frames[i + 1]) ++i;

@@ -77,23 +77,25 @@ constexpr int kStay = 831;  // the bridge cannot be crossed yet
 
 // The stretches of the timeline; the pictures placed on each are created
 // anew when an instance enters it, so they test their flags again.
+// clang-format off
 constexpr std::pair<int, int> kStretches[] = {
     {kGo, kBridgeCrossed},    {kFlowerStop, kFlowerStop}, {kFlowerGo, kFlowerIn},
     {kSechi, kInstallDone},   {kLv4, kTorchHandOver},     {kTorchHandOver + 1, kBeforeWaterfall},
     {kTaki0, kWaitBehind},    {kWaitBehind + 1, kWaterfallDone}, {kMaeStay, kMaeStay},
     {kLastItem, kWaitForFruit}, {kCatch, kSunBallEarned}, {kLast, kAfterGold},
     {kCong, kCongEnd},        {kLastSkip, kLastSkip},     {kStay, kStay}};
+// clang-format on
 
 // Where the digger walks in each stretch (from x to x on the ground).
 struct Walk {
   int first, last;
   double from, to;
 };
-constexpr Walk kWalks[] = {{kGo, kBridgeCrossed, 440, 300},   {kFlowerGo, kFlowerIn, 300, 200},
-                           {kSechi, kInstallDone, 200, 120},   {kLv4, kBeforeWaterfall, 420, 140},
-                           {kTaki0, kWaterfallDone, 140, 60},  {kMaeStay, kMaeStay, 140, 140},
+constexpr Walk kWalks[] = {{kGo, kBridgeCrossed, 440, 300},     {kFlowerGo, kFlowerIn, 300, 200},
+                           {kSechi, kInstallDone, 200, 120},    {kLv4, kBeforeWaterfall, 420, 140},
+                           {kTaki0, kWaterfallDone, 140, 60},   {kMaeStay, kMaeStay, 140, 140},
                            {kLastItem, kWaitForFruit, 60, 260}, {kCatch, kSunBallEarned, 260, 120},
-                           {kLast, kAfterGold, 120, 40},       {kCong, kCongEnd, 200, 240},
+                           {kLast, kAfterGold, 120, 40},        {kCong, kCongEnd, 200, 240},
                            {kLastSkip, kLastSkip, 240, 240}};
 
 class MarvetSurfaceEvent : public Clip {
@@ -120,13 +122,15 @@ class MarvetSurfaceEvent : public Clip {
           .label("cong", kCong)
           .label("last_skip", kLastSkip)
           .label("stay", kStay)
-          .stops({kStay, kNon, kFlowerStop, kInstallDone, kWaterfallDone, kMaeStay, kWaitForFruit, kCongEnd, kLastSkip});
+          .stops({kStay, kNon, kFlowerStop, kInstallDone, kWaterfallDone, kMaeStay, kWaitForFruit,
+                  kCongEnd, kLastSkip});
       for (auto [first, last] : kStretches) {
         tl.child("MARVET_SURFACE_BACK", "chijou_ushiro", first, last)
             .child("MARVET_SURFACE_PART", "chijou_mae", first, last)
             .child("MARVET_SURFACE_PART", "h2", first, last, Transform::at(90, art::kGroundY));
       }
-      tl.child("MARVET_BIGFIRE_PICTURE", "fff", kSechi, kInstallDone, Transform::at(90, art::kGroundY))
+      tl.child("MARVET_BIGFIRE_PICTURE", "fff", kSechi, kInstallDone,
+               Transform::at(90, art::kGroundY))
           .child("MARVET_TORCH_BEARER", "hhh", kLv4, kWaterfallDone)
           .child("MARVET_SUN_BALL", "sun_ball", kCong, kCongEnd, Transform::at(240, 40));
       addInstallation(tl, kInstallation, kLastSkip, Transform::at(90, art::kGroundY));

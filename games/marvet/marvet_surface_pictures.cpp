@@ -34,7 +34,8 @@ class MarvetSurfacePart : public Clip {
       setShapes({Shape::ellipse({-14, -3, 28, 8}, art::kDug)});
       if (g->paip_hole == 0) setVisible(false);
     } else {
-      setShapes({Shape::rect({0, art::kGroundY - 6, 480, 6}, art::mix(art::kGrass, art::kGold, 0.5))});
+      setShapes(
+          {Shape::rect({0, art::kGroundY - 6, 480, 6}, art::mix(art::kGrass, art::kGold, 0.5))});
       if (g->tounyu == 0) setVisible(false);
     }
   }
@@ -64,7 +65,8 @@ class MarvetBigfirePicture : public Clip {
  public:
   MarvetBigfirePicture() : Clip(timeline()) { art::passTaps(*this); }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(2).stops({1, 2}).at(1, &MarvetBigfirePicture::onFirstFrame);
+    static const Timeline t = Timeline().frames(2).stops({1, 2}).at(
+        1, &MarvetBigfirePicture::onFirstFrame);
     return t;
   }
 
@@ -92,7 +94,8 @@ class MarvetTorchTip : public Clip {
 
  protected:
   void frameChanged() override {
-    setShapes({currentFrame() == 2 ? Shape::circle(0, 0, 5, art::kFire) : Shape::circle(0, 0, 3, art::kInk)});
+    setShapes({currentFrame() == 2 ? Shape::circle(0, 0, 5, art::kFire)
+                                   : Shape::circle(0, 0, 3, art::kInk)});
   }
 };
 

@@ -29,27 +29,28 @@ class MarvetVaseItem : public frame::SceneItem {
  public:
   MarvetVaseItem() : SceneItem(timeline()) { art::passTaps(*this); }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline()
-                                  .frames(kInstalledPass)
-                                  .label("stay", kStay)
-                                  .label("on", kOn)
-                                  .label("tsubo_ok", kInstalled)
-                                  .stops({kStay, kEntryEnd, kVaseStands, kPotMade, kInstalled})
-                                  .child("MARVET_VASE_PICTURE", "vase", kOn, kVaseStands)
-                                  // The pot stays through "tsubo_ok", hidden, so a steam it runs still ends its turn.
-                                  .child("MARVET_POT", "p6", kTurn3, kInstalledPass)
-                                  .child("LEVELUP", "m6", 21, 21, Transform::at(0, -34))
-                                  .at(1, &MarvetVaseItem::onItemStart)
-                                  .at(kOn, &MarvetVaseItem::onStepStarts)
-                                  .at(kTurn2, &MarvetVaseItem::onStepStarts)
-                                  .at(kTurn3, &MarvetVaseItem::onStepStarts)
-                                  .at(kPassRest, &MarvetVaseItem::onStepStarts)
-                                  .at(kEntryEnd, &MarvetVaseItem::onHandOn)
-                                  .at(kVaseStands, &MarvetVaseItem::onVaseStands)
-                                  .at(kPotMade, &MarvetVaseItem::onPotMade)
-                                  .at(kPass, &MarvetVaseItem::onPass)
-                                  .at(kInstalled, &MarvetVaseItem::onInstalled)
-                                  .at(kInstalledPass, &MarvetVaseItem::handOnAndRest);
+    static const Timeline
+        t = Timeline()
+                .frames(kInstalledPass)
+                .label("stay", kStay)
+                .label("on", kOn)
+                .label("tsubo_ok", kInstalled)
+                .stops({kStay, kEntryEnd, kVaseStands, kPotMade, kInstalled})
+                .child("MARVET_VASE_PICTURE", "vase", kOn, kVaseStands)
+                // The pot stays through "tsubo_ok", hidden, so a steam it runs still ends its turn.
+                .child("MARVET_POT", "p6", kTurn3, kInstalledPass)
+                .child("LEVELUP", "m6", 21, 21, Transform::at(0, -34))
+                .at(1, &MarvetVaseItem::onItemStart)
+                .at(kOn, &MarvetVaseItem::onStepStarts)
+                .at(kTurn2, &MarvetVaseItem::onStepStarts)
+                .at(kTurn3, &MarvetVaseItem::onStepStarts)
+                .at(kPassRest, &MarvetVaseItem::onStepStarts)
+                .at(kEntryEnd, &MarvetVaseItem::onHandOn)
+                .at(kVaseStands, &MarvetVaseItem::onVaseStands)
+                .at(kPotMade, &MarvetVaseItem::onPotMade)
+                .at(kPass, &MarvetVaseItem::onPass)
+                .at(kInstalled, &MarvetVaseItem::onInstalled)
+                .at(kInstalledPass, &MarvetVaseItem::handOnAndRest);
     return t;
   }
 
@@ -110,16 +111,17 @@ class MarvetVasePicture : public Clip {
  public:
   MarvetVasePicture() : Clip(timeline()) { art::passTaps(*this); }
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().frames(kFlowerInEnd).label("flower_in", kFlowerIn).stops({1, kFlowerInEnd});
+    static const Timeline
+        t = Timeline().frames(kFlowerInEnd).label("flower_in", kFlowerIn).stops({1, kFlowerInEnd});
     return t;
   }
 
  protected:
   void frameChanged() override {
     const int f = currentFrame();
-    std::vector<Shape> s{Shape::polygon({{-7, 0}, {-10, -14}, {-5, -24}, {5, -24}, {10, -14}, {7, 0}},
-                                        art::itemColour(6), art::kInk, 1.2)};
+    std::vector<Shape> s{
+        Shape::polygon({{-7, 0}, {-10, -14}, {-5, -24}, {5, -24}, {10, -14}, {7, 0}},
+                       art::itemColour(6), art::kInk, 1.2)};
     if (f >= kFlowerIn) {
       const double k = yt::art::progress(f, kFlowerIn, kFlowerInEnd);
       s.push_back(Shape::line({{0, -24}, {0, -24 - 10 * k}}, art::kGrass, 2));

@@ -27,8 +27,10 @@ class MarvetWaterSource : public Clip {
                                   .stops({kDry, kFlowing, kGolden, kDried})
                                   .label("gold", kGold)
                                   .label("kanbatsu", kDrought)
-                                  .child("LEVELUP", "m2", 6, 6, Transform::at(40, art::kGroundY - 20))
-                                  .child("LEVELUP", "m20", 18, 18, Transform::at(40, art::kGroundY - 20))
+                                  .child("LEVELUP", "m2", 6, 6,
+                                         Transform::at(40, art::kGroundY - 20))
+                                  .child("LEVELUP", "m20", 18, 18,
+                                         Transform::at(40, art::kGroundY - 20))
                                   .at(1, &MarvetWaterSource::onFirstFrame)
                                   .at(kGolden, &MarvetWaterSource::onGolden)
                                   .at(kDried, &MarvetWaterSource::onDried);

@@ -21,20 +21,21 @@ namespace {
 
 constexpr int kAreaFrames = 53;
 
-
 // One group of the chain: its first frame, its tiles and what its end does.
 struct TileGroup {
   int first;  // N: set-up; N+1 the loop label; N+3 the count
   const char* loopLabel;
   int k_org, k_max;
 };
-constexpr TileGroup kGroups[] = {{18, "be", 6, 7}, {28, "be2", 11, 15}, {40, "be3", 8, 10}, {50, "be4", 1, 5}};
+constexpr TileGroup kGroups[] = {
+    {18, "be", 6, 7}, {28, "be2", 11, 15}, {40, "be3", 8, 10}, {50, "be4", 1, 5}};
 
 class SolbinAnimalArea : public Clip {
  public:
   SolbinAnimalArea() : Clip(timeline()) {
     setMouseEnabled(false);
-    setShapes({Shape::roundRect({-150, -50, 300, 104}, 18, look::withAlpha(look::kEarth, 0.35), look::kEarth, 2)});
+    setShapes({Shape::roundRect({-150, -50, 300, 104}, 18, look::withAlpha(look::kEarth, 0.35),
+                                look::kEarth, 2)});
   }
 
   unsigned kurikaeshi_org = 4;
@@ -201,7 +202,8 @@ struct SolbinPastureTile : Clip {
     const int f = currentFrame();
     if (f == 1) return setShapes({});
     const double k = look::progress(f, 2, 8);
-    setShapes({Shape::roundRect({-22 * k, -12 * k, 44 * k, 24 * k}, 6, look::kGrass, look::kLeaf, 1)});
+    setShapes(
+        {Shape::roundRect({-22 * k, -12 * k, 44 * k, 24 * k}, 6, look::kGrass, look::kLeaf, 1)});
   }
 };
 RegisterClip<SolbinPastureTile> regTile("SOLBIN_PASTURE_TILE");

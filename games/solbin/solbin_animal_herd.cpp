@@ -38,13 +38,18 @@ Point inScene(const Clip& scene, const Clip* c, Point offset) {
 
 Landmarks landmarks(const Clip& scene) {
   const Point area = inScene(scene, scene.find("doubutsu"), {-40, 0});
-  return {area, inScene(scene, scene.find("gake.mizu_umi"), {20, -4}), inScene(scene, scene.find("maze.kusa"), {110, 70}),
-          inScene(scene, scene.find("doubutsu.ha2"), {0, 8}), {area.x + 260, area.y}};
+  return {area,
+          inScene(scene, scene.find("gake.mizu_umi"), {20, -4}),
+          inScene(scene, scene.find("maze.kusa"), {110, 70}),
+          inScene(scene, scene.find("doubutsu.ha2"), {0, 8}),
+          {area.x + 260, area.y}};
 }
 
 // Where the animals stand at frame f of the herd.
 Point herdSpot(int f, const Landmarks& m) {
-  auto walk = [&](Point to, int from, int until) { return yt::art::lerp(m.area, to, look::progress(f, from, until)); };
+  auto walk = [&](Point to, int from, int until) {
+    return yt::art::lerp(m.area, to, look::progress(f, from, until));
+  };
   if (f >= 173 && f <= 313) return walk(m.lake, 173, 248);
   if (f >= 314 && f <= 384) return walk(m.away, 314, 384);
   if (f >= 385 && f <= 560) return walk(m.back, 385, 540);
@@ -99,13 +104,16 @@ class SolbinAnimalHerd : public Clip, public OffersFrameClock {
 
       pokoOn(tl, "poko", {15, 53});
       pokoOn(tl, "bumo", {41});
-      tl.at(31, &SolbinAnimalHerd::onStageOne).at(55, &SolbinAnimalHerd::onBranch).at(63, &SolbinAnimalHerd::onWait);
+      tl.at(31, &SolbinAnimalHerd::onStageOne)
+          .at(55, &SolbinAnimalHerd::onBranch)
+          .at(63, &SolbinAnimalHerd::onWait);
 
       const std::pair<int, int> eaten[] = {{72, 12}, {90, 15}, {95, 11}, {100, 14}, {117, 13}};
       for (auto [f, tile] : eaten) {
         tl.code(f, [tile](Clip& c) {
           if (!solbinGame(c)) return;
-          if (Clip* t = c.parent() ? c.parent()->find("bokujou.k" + std::to_string(tile)) : nullptr) t->setVisible(false);
+          if (Clip* t = c.parent() ? c.parent()->find("bokujou.k" + std::to_string(tile)) : nullptr)
+            t->setVisible(false);
           poko(c, "poko");
         });
       }
@@ -131,19 +139,19 @@ class SolbinAnimalHerd : public Clip, public OffersFrameClock {
         tl.code(f, [f](Clip& c) { flash(c, {"lvl2", "kage"}, f % 2 == 0); });
       }
       pokoOn(tl, "seisei", {277});
-      tl.code(284,
-              [](Clip& c) {
-                if (solbinGame(c) && !flag(c, "kawa_ana_ok")) stopScene(c, "gake.mizu_umi.cover", "tsuribori");
-              })
-          .code(285, [](Clip& c) { playScene(c, "gake.mizu_umi.tsuribori", "on"); });
+      tl.code(284, [](Clip& c) {
+          if (solbinGame(c) && !flag(c, "kawa_ana_ok"))
+            stopScene(c, "gake.mizu_umi.cover", "tsuribori");
+        }).code(285, [](Clip& c) { playScene(c, "gake.mizu_umi.tsuribori", "on"); });
 
       pokoOn(tl, "bokosu", {306});
       tl.code(313, [](Clip& c) { handOn(c); });
 
       tl.at(384, &SolbinAnimalHerd::onGoneForGood);
 
-      tl.code(420, [](Clip& c) { handOver(c, "doubutsu2", "doubutsu", 420); })
-          .code(454, [](Clip& c) { handOver(c, "doubutsu3", "doubutsu2", 454); });
+      tl.code(420, [](Clip& c) {
+          handOver(c, "doubutsu2", "doubutsu", 420);
+        }).code(454, [](Clip& c) { handOver(c, "doubutsu3", "doubutsu2", 454); });
       const std::pair<int, int> edible[] = {{482, 45}, {498, 44}, {515, 43}};
       for (auto [f, tile] : edible) {
         tl.code(f, [tile](Clip& c) {
@@ -182,7 +190,8 @@ class SolbinAnimalHerd : public Clip, public OffersFrameClock {
     if (f >= 2 && f <= 31) {
       const double k = look::progress(f, 2, 20);
       for (int i = 0; i < 3; ++i) {
-        s.push_back(Shape::circle(p.x - 18 + 18 * i, p.y - 6 * k, 3 + 5 * k, look::kAnimal, look::kInk, 1.5));
+        s.push_back(Shape::circle(p.x - 18 + 18 * i, p.y - 6 * k, 3 + 5 * k, look::kAnimal,
+                                  look::kInk, 1.5));
       }
     }
     setShapes(s);
@@ -332,11 +341,15 @@ void animals(std::vector<Shape>& s, double size, double bob, bool legs) {
   for (int i = 0; i < 3; ++i) {
     const double x = -22 + 22 * i, y = -size - bob * ((i % 2) ? 1 : -1);
     if (legs) {
-      s.push_back(Shape::line({{x - size * 0.5, y}, {x - size * 0.5, y + size + 4}}, look::kInk, 2));
-      s.push_back(Shape::line({{x + size * 0.5, y}, {x + size * 0.5, y + size + 4}}, look::kInk, 2));
+      s.push_back(
+          Shape::line({{x - size * 0.5, y}, {x - size * 0.5, y + size + 4}}, look::kInk, 2));
+      s.push_back(
+          Shape::line({{x + size * 0.5, y}, {x + size * 0.5, y + size + 4}}, look::kInk, 2));
     }
-    s.push_back(Shape::ellipse({x - size, y - size * 0.7, 2 * size, 1.4 * size}, look::kAnimal, look::kInk, 1.5));
-    s.push_back(Shape::circle(x + size, y - size * 0.6, size * 0.5, look::kAnimal, look::kInk, 1.5));
+    s.push_back(Shape::ellipse({x - size, y - size * 0.7, 2 * size, 1.4 * size}, look::kAnimal,
+                               look::kInk, 1.5));
+    s.push_back(
+        Shape::circle(x + size, y - size * 0.6, size * 0.5, look::kAnimal, look::kInk, 1.5));
   }
 }
 

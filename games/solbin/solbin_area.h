@@ -35,13 +35,14 @@ inline double number(const Clip& c, const char* name) {
 // Frame 1 goes to "stay" and stops there (a piece of a game that was left
 // just stops).
 inline Timeline& restsAtStay(Timeline& t, int stayFrame = 2) {
-  t.code(1, [](Clip& c) {
-     if (game(c)) {
-       c.gotoAndStop("stay");
-     } else {
-       c.stop();
-     }
-   })
+  t.code(1,
+         [](Clip& c) {
+           if (game(c)) {
+             c.gotoAndStop("stay");
+           } else {
+             c.stop();
+           }
+         })
       .label("stay", stayFrame)
       .stop(stayFrame);
   return t;

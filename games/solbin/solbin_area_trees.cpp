@@ -17,7 +17,8 @@ namespace {
 // A tree grown over frames `from` … `to`, shown grown after them.
 class SolbinTree : public Clip {
  public:
-  SolbinTree(const Timeline& t, int from, int to, double size) : Clip(t), from_(from), to_(to), size_(size) {
+  SolbinTree(const Timeline& t, int from, int to, double size)
+      : Clip(t), from_(from), to_(to), size_(size) {
     setMouseEnabled(false);
   }
 

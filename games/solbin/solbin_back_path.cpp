@@ -67,7 +67,9 @@ class SolbinBackPath : public SolbinArea {
       pokoOn(tl, "poko", {79, 81, 83, 85, 87, 89});
       tl.stop(94).label("mizo_soshi", 96).stop(145);
       // Lake state: the lake path piece plays as it shows.
-      tl.label("go_mizu_umi", 147).stop(152).child("SOLBIN_LAKE_PATH", "umi_michi", 147, 152, Transform::at(200, 0));
+      tl.label("go_mizu_umi", 147)
+          .stop(152)
+          .child("SOLBIN_LAKE_PATH", "umi_michi", 147, 152, Transform::at(200, 0));
       return tl;
     }();
     return t;

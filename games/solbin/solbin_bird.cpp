@@ -54,7 +54,8 @@ RegisterClip<SolbinBird> regBird("SOLBIN_BIRD");
 struct SolbinBirdBody : Clip {
   SolbinBirdBody() : Clip(timeline()) {
     setMouseEnabled(false);
-    setShapes({Shape::ellipse({-7, -5, 14, 10}, look::kBird, look::kInk, 1.5), Shape::circle(6, -6, 1.5, look::kInk)});
+    setShapes({Shape::ellipse({-7, -5, 14, 10}, look::kBird, look::kInk, 1.5),
+               Shape::circle(6, -6, 1.5, look::kInk)});
   }
   static const Timeline& timeline() {
     static const Timeline t = Timeline().frames(1).stop(1);
@@ -70,7 +71,9 @@ struct SolbinWingClip : Clip {
     setShapes({Shape::polygon({{0, 0}, {9, -7}, {7, 2}}, look::kBird, look::kInk, 1)});
   }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(1).stop(1).code(1, [](Clip& c) { frame::registerForStop(c); });
+    static const Timeline t = Timeline().frames(1).stop(1).code(1, [](Clip& c) {
+      frame::registerForStop(c);
+    });
     return t;
   }
 };

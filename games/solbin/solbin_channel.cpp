@@ -91,9 +91,10 @@ class SolbinChannel : public SolbinArea {
           .at(kEnd, &SolbinChannel::onFilled)
           .stop(kEnd);
       // The water run: the stones fill in a fixed order.
-      const std::vector<std::vector<int>> run = {{1},          {2},          {3},          {4, 5, 6},
-                                                 {7, 8, 9},    {10, 11},     {12, 13, 14}, {15, 16, 17},
-                                                 {18, 19, 20}, {21, 22, 23}, {24, 25, 26}, {27, 28, 29}};
+      const std::vector<std::vector<int>> run = {{1},          {2},          {3},
+                                                 {4, 5, 6},    {7, 8, 9},    {10, 11},
+                                                 {12, 13, 14}, {15, 16, 17}, {18, 19, 20},
+                                                 {21, 22, 23}, {24, 25, 26}, {27, 28, 29}};
       for (size_t i = 0; i < run.size(); ++i) {
         const std::vector<int> stones = run[i];
         const char* sound = i % 2 == 0 ? "poko_s" : "poko_ss";

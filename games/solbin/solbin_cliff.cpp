@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kCliffFrames = 89;
 
-
 // Where stone n (1 … 23) sits on the face: five to a row, the last row three.
 Point stoneSpot(int n) {
   const int i = n - 1;
@@ -64,7 +63,8 @@ class SolbinCliff : public Clip {
       // Stones and floors keep their state: each lives on every frame.
       for (int n = 1; n <= 23; ++n) {
         const Point p = stoneSpot(n);
-        tl.child("SOLBIN_CLIFF_STONE", "s" + std::to_string(n), 1, kCliffFrames, Transform::at(p.x, p.y));
+        tl.child("SOLBIN_CLIFF_STONE", "s" + std::to_string(n), 1, kCliffFrames,
+                 Transform::at(p.x, p.y));
       }
       tl.child("SOLBIN_CLIFF_HOLE", "ana", 1, kCliffFrames, Transform::at(-20, 46))
           .child("SOLBIN_LAWN_PIECE", "shiba1", 1, kCliffFrames, Transform::at(-52, -22))
@@ -169,7 +169,8 @@ struct CliffHole : SolbinCliffPiece {
   void frameChanged() override {
     const int f = currentFrame();
     std::vector<Shape> s{Shape::ellipse({-14, -8, 28, 16}, look::kHole)};
-    if (f > 1) s.push_back(Shape::ellipse({-12, -6, 24 * look::progress(f, 2, 11), 12}, look::kWater));
+    if (f > 1)
+      s.push_back(Shape::ellipse({-12, -6, 24 * look::progress(f, 2, 11), 12}, look::kWater));
     setShapes(s);
   }
 };

@@ -28,7 +28,8 @@ class SolbinClockBud : public SolbinArea {
   void frameChanged() override {
     const int f = currentFrame();
     setShapes(f < 2 ? std::vector<Shape>{}
-                    : std::vector<Shape>{Shape::circle(0, 0, 2 + 0.5 * (f - 2), rgb(0xe070a0), rgb(0x3f8f2f), 1)});
+                    : std::vector<Shape>{
+                          Shape::circle(0, 0, 2 + 0.5 * (f - 2), rgb(0xe070a0), rgb(0x3f8f2f), 1)});
   }
 };
 
@@ -80,7 +81,8 @@ class SolbinClockPlant : public SolbinArea {
     SolbinContainer* g = area::game(*this);
     if (!g) return;
     for (int n = k_org; n <= k_max; ++n) {
-      if (Clip* piece = child("k" + std::to_string(n))) piece->setColorTransform(white ? g->color_shiro : g->color_reset);
+      if (Clip* piece = child("k" + std::to_string(n)))
+        piece->setColorTransform(white ? g->color_shiro : g->color_reset);
     }
   }
 

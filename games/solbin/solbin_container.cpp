@@ -71,18 +71,25 @@ void SolbinContainer::se_poko_F(const std::string& sound) {
   kataban = 0;
   if (sound.rfind("po", 0) == 0) {
     const Value count = get(sound + "_i");
-    if (count.isNumber() && count.asNumber() >= 1) kataban = static_cast<int>(std::floor(random01() * count.asNumber()));
+    if (count.isNumber() && count.asNumber() >= 1)
+      kataban = static_cast<int>(std::floor(random01() * count.asNumber()));
   }
   skip_i = skip_on ? "_s" : "";
-  if (Clip* stageClip = child("s_poko")) stageClip->gotoAndPlay(sound + std::to_string(kataban) + skip_i);
+  if (Clip* stageClip = child("s_poko"))
+    stageClip->gotoAndPlay(sound + std::to_string(kataban) + skip_i);
 }
 
-void SolbinContainer::kids_load_F(Clip& clip, const std::string&) { kids_array.push_back(clip.weak_from_this()); }
+void SolbinContainer::kids_load_F(Clip& clip, const std::string&) {
+  kids_array.push_back(clip.weak_from_this());
+}
 
-bool SolbinContainer::kids_F(const std::string& predicate) const { return kidPredicate(predicate, *this); }
+bool SolbinContainer::kids_F(const std::string& predicate) const {
+  return kidPredicate(predicate, *this);
+}
 
 void SolbinContainer::retryAfterAlbum() {
-  if (Clip* retry = footer() ? footer()->child("retry") : nullptr) retry->gotoAndPlay(game_owari ? "tenmetsu" : "on");
+  if (Clip* retry = footer() ? footer()->child("retry") : nullptr)
+    retry->gotoAndPlay(game_owari ? "tenmetsu" : "on");
 }
 
 bool SolbinContainer::albumOpen() const {

@@ -38,10 +38,12 @@ class SolbinFenceBuilder : public Clip, public LogHolder, public FencePieceHolde
           .at(14, &SolbinFenceBuilder::onNextPiece);
       // Around the back of the grass maze, in the scene.
       for (int i = 1; i <= kLogs; ++i) {
-        tl.child("SOLBIN_LOG_PIECE", "maruta" + std::to_string(i), 1, 14, Transform::at(90.0 + 40 * i, 36));
+        tl.child("SOLBIN_LOG_PIECE", "maruta" + std::to_string(i), 1, 14,
+                 Transform::at(90.0 + 40 * i, 36));
       }
       for (int i = 1; i <= kFencePieces; ++i) {
-        tl.child("SOLBIN_FENCE_PIECE", "saku" + std::to_string(i), 1, 14, Transform::at(70.0 + 32 * i, 100));
+        tl.child("SOLBIN_FENCE_PIECE", "saku" + std::to_string(i), 1, 14,
+                 Transform::at(70.0 + 32 * i, 100));
       }
       return tl;
     }();
@@ -103,7 +105,8 @@ class SolbinFencePiece : public Clip {
     const int f = currentFrame();
     if (f <= 2) return setShapes({});
     const double k = look::progress(f, 3, 7);
-    setShapes({Shape::rect({-14, -14 * k, 4, 14 * k}, look::kWood), Shape::rect({10, -14 * k, 4, 14 * k}, look::kWood),
+    setShapes({Shape::rect({-14, -14 * k, 4, 14 * k}, look::kWood),
+               Shape::rect({10, -14 * k, 4, 14 * k}, look::kWood),
                Shape::rect({-14, -11 * k, 28, 3}, look::kWood, look::kInk, 0.5)});
   }
 };

@@ -33,11 +33,13 @@ class SolbinFishingPond : public Clip, public LogHolder {
           .at(12, &SolbinFishingPond::onNextLog)
           .code(19,
                 [](Clip& c) {
-                  if (Clip* pier = solbinGame(c) ? c.child("hashike") : nullptr) pier->gotoAndPlay("on");
+                  if (Clip* pier = solbinGame(c) ? c.child("hashike") : nullptr)
+                    pier->gotoAndPlay("on");
                 })
           .at(22, &SolbinFishingPond::onMade);
       for (int i = 1; i <= 4; ++i) {
-        tl.child("SOLBIN_LOG_PIECE", "maruta" + std::to_string(i), 1, 22, Transform::at(-30.0 + 12 * i, 0));
+        tl.child("SOLBIN_LOG_PIECE", "maruta" + std::to_string(i), 1, 22,
+                 Transform::at(-30.0 + 12 * i, 0));
       }
       tl.child("SOLBIN_PIER_FOOT", "hashike_nemoto", 1, 22, Transform::at(-4, 12))
           .child("SOLBIN_PIER", "hashike", 1, 22, Transform::at(-4, 4));
@@ -69,7 +71,13 @@ class SolbinLogPiece : public Clip {
   explicit SolbinLogPiece(const Timeline& t) : Clip(t) { setMouseEnabled(false); }
   static Timeline logTimeline(void (*registers)(Clip&)) {
     Timeline tl;
-    tl.frames(8).code(1, restAtStay).label("stay", 2).stop(2).code(2, registers).label("on", 3).stop(8);
+    tl.frames(8)
+        .code(1, restAtStay)
+        .label("stay", 2)
+        .stop(2)
+        .code(2, registers)
+        .label("on", 3)
+        .stop(8);
     pokoOn(tl, "poko_ss", {7});
     return tl;
   }
@@ -90,7 +98,8 @@ void appendTo(LogHolder* holder, Clip& log) {
 struct LogPiece : SolbinLogPiece {
   LogPiece() : SolbinLogPiece(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = logTimeline([](Clip& c) { appendTo(dynamic_cast<LogHolder*>(c.parent()), c); });
+    static const Timeline t = logTimeline(
+        [](Clip& c) { appendTo(dynamic_cast<LogHolder*>(c.parent()), c); });
     return t;
   }
 };
@@ -120,7 +129,9 @@ class SolbinPier : public Clip {
                                   .code(7,
                                         [](Clip& c) {
                                           if (!solbinGame(c)) return;
-                                          if (Clip* foot = c.parent() ? c.parent()->child("hashike_nemoto") : nullptr)
+                                          if (Clip* foot = c.parent()
+                                                               ? c.parent()->child("hashike_nemoto")
+                                                               : nullptr)
                                             foot->gotoAndPlay("on");
                                           poko(c, "poko");
                                         })
@@ -131,7 +142,8 @@ class SolbinPier : public Clip {
  protected:
   void frameChanged() override {
     if (currentFrame() <= 2) return setShapes({});
-    setShapes({Shape::rect({-2, -16 * look::progress(currentFrame(), 3, 8), 26, 5}, look::kWood, look::kInk, 1)});
+    setShapes({Shape::rect({-2, -16 * look::progress(currentFrame(), 3, 8), 26, 5}, look::kWood,
+                           look::kInk, 1)});
   }
 };
 RegisterClip<SolbinPier> regPier("SOLBIN_PIER");

@@ -45,16 +45,19 @@ class SolbinEdibleMark : public SolbinArea {
  public:
   SolbinEdibleMark() : SolbinArea(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(2).stop(1).label("shokuyou", 2).stop(2).code(1, [](Clip& c) {
-      if (area::game(c) && c.parent() && c.parent()->get("shokuyou").truthy()) c.gotoAndStop("shokuyou");
-    });
+    static const Timeline
+        t = Timeline().frames(2).stop(1).label("shokuyou", 2).stop(2).code(1, [](Clip& c) {
+          if (area::game(c) && c.parent() && c.parent()->get("shokuyou").truthy())
+            c.gotoAndStop("shokuyou");
+        });
     return t;
   }
 
  protected:
   void frameChanged() override {
     if (currentFrame() == 2) {
-      setShapes({Shape::circle(-3, -2, 2.5, rgb(0xe8503a)), Shape::circle(3, 2, 2.5, rgb(0xe8503a))});
+      setShapes(
+          {Shape::circle(-3, -2, 2.5, rgb(0xe8503a)), Shape::circle(3, 2, 2.5, rgb(0xe8503a))});
     } else {
       setShapes({});
     }
@@ -199,8 +202,9 @@ class SolbinPlainBridge : public SolbinArea {
  protected:
   void frameChanged() override {
     const int f = currentFrame();
-    setShapes(f >= 3 ? std::vector<Shape>{Shape::rect({-12, -3, 24.0 * (f - 2) / 7, 6}, rgb(0xa0703a))}
-                     : std::vector<Shape>{});
+    setShapes(f >= 3
+                  ? std::vector<Shape>{Shape::rect({-12, -3, 24.0 * (f - 2) / 7, 6}, rgb(0xa0703a))}
+                  : std::vector<Shape>{});
   }
 };
 
@@ -229,8 +233,9 @@ class SolbinMazeBridge : public SolbinArea {
  protected:
   void frameChanged() override {
     const int f = currentFrame();
-    setShapes(f >= 3 ? std::vector<Shape>{Shape::rect({-3, -12, 6, 24.0 * (f - 2) / 7}, rgb(0xa0703a))}
-                     : std::vector<Shape>{});
+    setShapes(f >= 3
+                  ? std::vector<Shape>{Shape::rect({-3, -12, 6, 24.0 * (f - 2) / 7}, rgb(0xa0703a))}
+                  : std::vector<Shape>{});
   }
 };
 
@@ -252,27 +257,44 @@ class SolbinBridgeShadow : public SolbinArea {
 // The tiles laid by each path state, frame by frame.
 const std::vector<SolbinGrassMaze::Lay>& maze3d() {
   static const std::vector<SolbinGrassMaze::Lay> lays = {
-      {39, {47}, "michi"},         {41, {46}, "michi"},          {43, {45}, "michi"},
-      {45, {36, 44}, "michi"},     {47, {28, 43}, "michi"},      {49, {34, 24, 51}, "michi"},
-      {51, {33, 23, 58}, "michi"}, {53, {32, 57}, "michi"},      {55, {50}, "kaidan"},
-      {55, {31, 14, 56}, "michi"}, {57, {42}, "kakine_stay"},    {57, {30, 13}, "michi"},
-      {57, {49}, "door"},          {59, {41}, "kakine_stay"},    {59, {20, 29, 6, 12, 60}, "michi"},
-      {61, {40, 25}, "kakine_stay"}, {61, {61}, "michi"},        {63, {39, 26}, "kakine_stay"},
-      {65, {27}, "kakine_stay"},   {65, {3}, "michi"},           {67, {35}, "kakine_stay"},
-      {67, {4}, "michi"},          {69, {2, 9}, "michi"},        {71, {37}, "kakine_stay"},
-      {71, {10}, "michi"},         {73, {38}, "kakine_stay"},
+      {39, {47}, "michi"},
+      {41, {46}, "michi"},
+      {43, {45}, "michi"},
+      {45, {36, 44}, "michi"},
+      {47, {28, 43}, "michi"},
+      {49, {34, 24, 51}, "michi"},
+      {51, {33, 23, 58}, "michi"},
+      {53, {32, 57}, "michi"},
+      {55, {50}, "kaidan"},
+      {55, {31, 14, 56}, "michi"},
+      {57, {42}, "kakine_stay"},
+      {57, {30, 13}, "michi"},
+      {57, {49}, "door"},
+      {59, {41}, "kakine_stay"},
+      {59, {20, 29, 6, 12, 60}, "michi"},
+      {61, {40, 25}, "kakine_stay"},
+      {61, {61}, "michi"},
+      {63, {39, 26}, "kakine_stay"},
+      {65, {27}, "kakine_stay"},
+      {65, {3}, "michi"},
+      {67, {35}, "kakine_stay"},
+      {67, {4}, "michi"},
+      {69, {2, 9}, "michi"},
+      {71, {37}, "kakine_stay"},
+      {71, {10}, "michi"},
+      {73, {38}, "kakine_stay"},
   };
   return lays;
 }
 
 const std::vector<SolbinGrassMaze::Lay>& maze2d() {
   static const std::vector<SolbinGrassMaze::Lay> lays = {
-      {87, {47}, "michi2"},         {89, {46}, "michi2"},         {91, {45}, "michi2"},
-      {93, {44}, "michi2"},         {95, {43}, "michi2"},         {97, {42, 34, 51}, "michi2"},
+      {87, {47}, "michi2"},         {89, {46}, "michi2"},          {91, {45}, "michi2"},
+      {93, {44}, "michi2"},         {95, {43}, "michi2"},          {97, {42, 34, 51}, "michi2"},
       {99, {41, 26, 58}, "michi2"}, {101, {40, 27, 61}, "michi2"}, {103, {31, 28, 60}, "michi2"},
-      {105, {36}, "michi2"},        {107, {56}, "michi2"},        {109, {20}, "michi2"},
-      {115, {15}, "michi2"},        {117, {16}, "michi2"},        {119, {17}, "michi2"},
-      {121, {18}, "michi2"},        {123, {14}, "michi2"},        {127, {6}, "michi2"},
+      {105, {36}, "michi2"},        {107, {56}, "michi2"},         {109, {20}, "michi2"},
+      {115, {15}, "michi2"},        {117, {16}, "michi2"},         {119, {17}, "michi2"},
+      {121, {18}, "michi2"},        {123, {14}, "michi2"},         {127, {6}, "michi2"},
   };
   return lays;
 }
@@ -328,7 +350,8 @@ const Timeline& SolbinGrassMaze::timeline() {
         .code(39,
               [](Clip& c) {
                 if (Clip* suiro = c.parent() ? c.parent()->child("suiro") : nullptr) {
-                  if (Clip* cover = area::game(c) ? suiro->child("cover") : nullptr) cover->gotoAndStop("michi");
+                  if (Clip* cover = area::game(c) ? suiro->child("cover") : nullptr)
+                    cover->gotoAndStop("michi");
                 }
               })
         .child("LEVELUP", "m1", 44, 44)
@@ -371,7 +394,8 @@ const Timeline& SolbinGrassMaze::timeline() {
     }
     tl.child("SOLBIN_PLAIN_BRIDGE", "hashi1", 1, 175, Transform::at(3 * kTile, 5 * kTile + 4))
         .child("SOLBIN_PLAIN_BRIDGE", "hashi2", 1, 175, Transform::at(9 * kTile, 5 * kTile + 4))
-        .child("SOLBIN_BRIDGE_SHADOW", "hashi3_kage", 1, 175, Transform::at(13 * kTile + 6, 2 * kTile))
+        .child("SOLBIN_BRIDGE_SHADOW", "hashi3_kage", 1, 175,
+               Transform::at(13 * kTile + 6, 2 * kTile))
         .child("SOLBIN_MAZE_BRIDGE", "hashi3", 1, 175, Transform::at(13 * kTile + 4, 2 * kTile));
     return tl;
   }();

@@ -91,7 +91,8 @@ class SolbinGrassTunnel : public SolbinArea {
     SolbinContainer* g = area::game(*this);
     if (!g) return;
     for (int n = 1; n <= k_max; ++n) {
-      if (Clip* leaf = child(leafName(n))) leaf->setColorTransform(white ? g->color_shiro : g->color_reset);
+      if (Clip* leaf = child(leafName(n)))
+        leaf->setColorTransform(white ? g->color_shiro : g->color_reset);
     }
   }
 

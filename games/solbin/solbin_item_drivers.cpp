@@ -27,9 +27,9 @@ struct Step {
   enum class Kind { Start, Pass, Wait, Custom };
   int frame;
   Kind kind;
-  std::string area{};   // path under `all`
-  std::string label{};  // the area's label
-  Condition when{};     // Wait: the condition
+  std::string area{};    // path under `all`
+  std::string label{};   // the area's label
+  Condition when{};      // Wait: the condition
   std::string thenTo{};  // Start/Wait: the driver goes to this label and stops there
   std::function<void(Clip& driver, SolbinContainer& g)> custom{};
 };
@@ -39,7 +39,13 @@ Step start(int f, std::string area, std::string label, std::string thenTo = "") 
 }
 Step pass(int f) { return {f, Step::Kind::Pass}; }
 Step wait(int f, std::string when, std::string area, std::string label, std::string thenTo = "") {
-  return {f, Step::Kind::Wait, std::move(area), std::move(label), parseCondition(when), std::move(thenTo), {}};
+  return {f,
+          Step::Kind::Wait,
+          std::move(area),
+          std::move(label),
+          parseCondition(when),
+          std::move(thenTo),
+          {}};
 }
 Step custom(int f, std::function<void(Clip&, SolbinContainer&)> fn) {
   return {f, Step::Kind::Custom, "", "", {}, "", std::move(fn)};
@@ -96,26 +102,29 @@ std::vector<Driver> drivers() {
       {"SOLBIN_ITEM_PATH",
        13,
        {},
-       {start(10, "maze.michi_oku", "on"), custom(11,
-                                                   [](Clip& d, SolbinContainer& g) {
-                                                     d.stop();
-                                                     const bool toLake = g.get("mizu_umi_ok").truthy() &&
-                                                                         !g.get("kusa_tunnel").truthy();
-                                                     playArea(g, "maze.michi_oku", toLake ? "go_mizu_umi" : "on2");
-                                                   }),
+       {start(10, "maze.michi_oku", "on"),
+        custom(11,
+               [](Clip& d, SolbinContainer& g) {
+                 d.stop();
+                 const bool toLake = g.get("mizu_umi_ok").truthy() &&
+                                     !g.get("kusa_tunnel").truthy();
+                 playArea(g, "maze.michi_oku", toLake ? "go_mizu_umi" : "on2");
+               }),
         pass(13)}},
       {"SOLBIN_ITEM_GRASS",
        17,
        {},
-       {start(10, "maze.kusa", "on"), custom(11,
-                                              [](Clip& d, SolbinContainer& g) {
-                                                // With the lake path laid the tunnel is left out: the
-                                                // same step goes straight on to the pasture grass.
-                                                if (g.get("mizu_umi_load_ok").truthy()) return;
-                                                d.stop();
-                                                playArea(g, "tunnel", "on");
-                                              }),
-        start(12, "doubutsu.bokujou", "on"), wait(14, "tou_ok", "tou.mihari.tokei", "on"), pass(17)}},
+       {start(10, "maze.kusa", "on"),
+        custom(11,
+               [](Clip& d, SolbinContainer& g) {
+                 // With the lake path laid the tunnel is left out: the
+                 // same step goes straight on to the pasture grass.
+                 if (g.get("mizu_umi_load_ok").truthy()) return;
+                 d.stop();
+                 playArea(g, "tunnel", "on");
+               }),
+        start(12, "doubutsu.bokujou", "on"), wait(14, "tou_ok", "tou.mihari.tokei", "on"),
+        pass(17)}},
       {"SOLBIN_ITEM_WATER",
        20,
        {{"mizu_umi", 19}},
@@ -137,7 +146,8 @@ std::vector<Driver> drivers() {
       {"SOLBIN_ITEM_DIGGER",
        16,
        {{"owari", 15}},
-       {start(10, "ike", "on_mae"), start(11, "ike", "kawa_on"), start(12, "gake", "on"), start(13, "gake", "on_2-3"),
+       {start(10, "ike", "on_mae"), start(11, "ike", "kawa_on"), start(12, "gake", "on"),
+        start(13, "gake", "on_2-3"),
         custom(14,
                [](Clip& d, SolbinContainer& g) {
                  if (!g.get("suiro_soshi").truthy()) {
@@ -152,9 +162,11 @@ std::vector<Driver> drivers() {
       {"SOLBIN_ITEM_TOWER",
        33,
        {{"dokan_stay", 16}, {"kaidan_stay", 27}},
-       {start(10, "yagura1.lvl1", "on"), start(11, "yagura1.lvl1", "kaidan_on"), start(12, "yagura1", "suberidai_on"),
-        wait(17, "ike_ana_ok & !ike_ok", "ike.kaidan", "on", "kaidan_stay"), start(28, "tou", "tou_on"),
-        start(29, "yagura_mae", "on"), wait(31, "house_tree_ok", "yagura_mae.hashigo", "on"), pass(33)}},
+       {start(10, "yagura1.lvl1", "on"), start(11, "yagura1.lvl1", "kaidan_on"),
+        start(12, "yagura1", "suberidai_on"),
+        wait(17, "ike_ana_ok & !ike_ok", "ike.kaidan", "on", "kaidan_stay"),
+        start(28, "tou", "tou_on"), start(29, "yagura_mae", "on"),
+        wait(31, "house_tree_ok", "yagura_mae.hashigo", "on"), pass(33)}},
       {"SOLBIN_ITEM_ANIMALS",
        28,
        {{"hukki", 12}, {"owari", 14}, {"taiki", 27}},
@@ -179,7 +191,9 @@ const bool kRegistered = [] {
   static std::vector<std::unique_ptr<Timeline>> timelines;
   for (const Driver& d : drivers()) {
     auto tl = std::make_unique<Timeline>();
-    tl->frames(d.frames).label("stay", 2).stop(2).label("on", 10).code(1, [](Clip& c) { c.gotoAndStop("stay"); });
+    tl->frames(d.frames).label("stay", 2).stop(2).label("on", 10).code(1, [](Clip& c) {
+      c.gotoAndStop("stay");
+    });
     for (const auto& [label, frame] : d.labels) tl->label(label, frame);
     for (const Step& s : d.steps) tl->code(s.frame, [s](Clip& c) { runStep(s, c); });
     const Timeline* t = tl.get();

@@ -58,7 +58,8 @@ class SolbinKidMember : public Clip {
       tl.label("album", kAlbum)
           .stop(kAlbum)
           .at(kAlbum, &SolbinKidMember::onAlbumPicture)
-          .child("SOLBIN_KID_MEDAL", "k" + std::to_string(rule.number), kOn, kOn, Transform::at(16, -30));
+          .child("SOLBIN_KID_MEDAL", "k" + std::to_string(rule.number), kOn, kOn,
+                 Transform::at(16, -30));
       it = made.emplace(rule.number, std::move(tl)).first;
     }
     return it->second;
@@ -106,9 +107,11 @@ class SolbinKidMember : public Clip {
       setShapes({Shape::polygon({{-18, 14}, {0, -16}, {18, 14}}, rgb(0xc98a4a), rgb(0x6a4a2a), 2)});
     } else {
       // A numbered figure: its hue follows its number.
-      const uint32_t hues[] = {0xe5574a, 0x23a596, 0x3a86d8, 0xc2742a, 0x8756cc, 0x56ae38, 0xd24c8c};
+      const uint32_t hues[] = {0xe5574a, 0x23a596, 0x3a86d8, 0xc2742a,
+                               0x8756cc, 0x56ae38, 0xd24c8c};
       const Color body = rgb(hues[rule_.number % 7]);
-      setShapes({Shape::roundRect({-12, -2, 24, 22}, 6, body), Shape::circle(0, -12, 10, rgb(0xf3d2b0), body, 2)});
+      setShapes({Shape::roundRect({-12, -2, 24, 22}, 6, body),
+                 Shape::circle(0, -12, 10, rgb(0xf3d2b0), body, 2)});
     }
     auto t = frame::layout::makeText("t_n", -20, 4, 40, 11, rgb(0xffffff), true);
     t->setText(caption);
@@ -122,11 +125,13 @@ class SolbinKidMember : public Clip {
 const bool kRegistered = [] {
   for (const KidRule& r : kidChildren()) {
     const KidRule* rule = &r;
-    registerClip(kidClipClass(r.number), [rule] { return std::make_shared<SolbinKidMember>(*rule, false); });
+    registerClip(kidClipClass(r.number),
+                 [rule] { return std::make_shared<SolbinKidMember>(*rule, false); });
   }
   for (const KidRule& r : kidProps()) {
     const KidRule* rule = &r;
-    registerClip(kidPropClass(r.number), [rule] { return std::make_shared<SolbinKidMember>(*rule, true); });
+    registerClip(kidPropClass(r.number),
+                 [rule] { return std::make_shared<SolbinKidMember>(*rule, true); });
   }
   return true;
 }();
@@ -151,8 +156,10 @@ class SolbinKidsLayer : public Clip {
         tl.child(cls, name, 1, 1, Transform::at(x, y));
         ++i;
       };
-      for (const KidRule& r : kidChildren()) place(kidClipClass(r.number), "k" + std::to_string(r.number));
-      for (const KidRule& r : kidProps()) place(kidPropClass(r.number), "prop" + std::to_string(r.number));
+      for (const KidRule& r : kidChildren())
+        place(kidClipClass(r.number), "k" + std::to_string(r.number));
+      for (const KidRule& r : kidProps())
+        place(kidPropClass(r.number), "prop" + std::to_string(r.number));
       return tl;
     }();
     return t;

@@ -43,7 +43,8 @@ RegisterClip<SolbinKidMedal> regMedal("SOLBIN_KID_MEDAL");
 
 SolbinKidMedal::SolbinKidMedal() : Clip(timeline()) {
   setMouseEnabled(false);
-  setShapes({Shape::circle(0, 0, 14, rgb(0xf2c230), rgb(0xa87a10), 2), Shape::circle(0, 0, 7, rgb(0xffe68a))});
+  setShapes({Shape::circle(0, 0, 14, rgb(0xf2c230), rgb(0xa87a10), 2),
+             Shape::circle(0, 0, 7, rgb(0xffe68a))});
   setVisible(false);
 }
 
@@ -55,11 +56,13 @@ const Timeline& SolbinKidMedal::timeline() {
                                 .stop(2)
                                 .label("on", 3)
                                 .at(kSpinWait, &SolbinKidMedal::onSpinWait)
-                                .child("SOLBIN_MEDAL_SPIN_COUNTER", "kurukuru", kSpinWait, kSpinWait)
+                                .child("SOLBIN_MEDAL_SPIN_COUNTER", "kurukuru", kSpinWait,
+                                       kSpinWait)
                                 .label("teishi", 9)
                                 .at(kHaltSound, &SolbinKidMedal::onHaltSound)
                                 .at(kHaltWait, &SolbinKidMedal::onHaltWait)
-                                .child("SOLBIN_MEDAL_SPIN_COUNTER", "kurukuru", kHaltWait, kHaltWait)
+                                .child("SOLBIN_MEDAL_SPIN_COUNTER", "kurukuru", kHaltWait,
+                                       kHaltWait)
                                 .label("kieru", 28)
                                 .at(kVanishSound, &SolbinKidMedal::onVanishSound)
                                 .code(kEnd, [](Clip& c) { c.gotoAndPlay(1); });

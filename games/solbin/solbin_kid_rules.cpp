@@ -16,7 +16,8 @@ std::string trimmed(const std::string& s) {
 }
 
 bool isPredicateName(const std::string& name) {
-  return name.rfind("kids_", 0) == 0 && name.size() > 2 && name.compare(name.size() - 2, 2, "_F") == 0;
+  return name.rfind("kids_", 0) == 0 && name.size() > 2 &&
+         name.compare(name.size() - 2, 2, "_F") == 0;
 }
 
 Term parseTerm(const std::string& raw, bool predicatesReady) {
@@ -68,10 +69,14 @@ bool termHolds(const Term& t, const Clip& vorn) {
   }
   const Value v = vorn.get(t.name);
   switch (t.op) {
-    case Term::Op::IsTrue: return v.truthy();
-    case Term::Op::IsFalse: return !v.truthy();
-    case Term::Op::Equals: return v.toNumber() == t.number;
-    case Term::Op::NotEquals: return v.toNumber() != t.number;
+    case Term::Op::IsTrue:
+      return v.truthy();
+    case Term::Op::IsFalse:
+      return !v.truthy();
+    case Term::Op::Equals:
+      return v.toNumber() == t.number;
+    case Term::Op::NotEquals:
+      return v.toNumber() != t.number;
   }
   return false;
 }
@@ -85,7 +90,8 @@ struct Row {
 
 std::vector<KidRule> parseRows(const std::vector<Row>& rows) {
   std::vector<KidRule> out;
-  for (const Row& r : rows) out.push_back({r.number, parse(r.when, true), r.decisionFrame, r.restsSecondHerd});
+  for (const Row& r : rows)
+    out.push_back({r.number, parse(r.when, true), r.decisionFrame, r.restsSecondHerd});
   return out;
 }
 

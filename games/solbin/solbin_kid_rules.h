@@ -36,7 +36,7 @@ struct KidPredicate {
 };
 
 struct KidRule {
-  int number;     // child n (key "k<n>") or prop row
+  int number;  // child n (key "k<n>") or prop row
   Condition when;
   int decisionFrame = 26;
   bool restsSecondHerd = false;  // prop 3: all.doubutsu2 to "stay" when it comes

@@ -110,7 +110,8 @@ const Timeline& SolbinKidsAlbum::timeline() {
       const int slot = (n - 1) % kPlacesPerPage;
       const std::string cls = kidChild(n) ? kidClipClass(n) : "SOLBIN_ALBUM_PLACE";
       const int frame = kFirstPage + page - 1;
-      tl.child(cls, "k" + std::to_string(n), frame, frame, Transform::at(60 + (slot % 6) * 72, 90 + (slot / 6) * 90));
+      tl.child(cls, "k" + std::to_string(n), frame, frame,
+               Transform::at(60 + (slot % 6) * 72, 90 + (slot / 6) * 90));
     }
     tl.child("SOLBIN_ALBUM_PREV", "btn_LLL", kFirstPage, kLastPage, Transform::at(20, 560))
         .child("SOLBIN_ALBUM_NEXT", "btn_RRR", kFirstPage, kLastPage, Transform::at(400, 560))
@@ -135,7 +136,8 @@ void SolbinKidsAlbum::iberisu_all() {
   SolbinContainer* g = solbinGame(*this);
   auto* count = dynamic_cast<TextField*>(child("t_kids_i"));
   if (!g || !count) return;
-  count->setText(std::to_string(g->local_kids_i) + "/" + std::to_string(SolbinContainer::kids_i_max));
+  count->setText(std::to_string(g->local_kids_i) + "/" +
+                 std::to_string(SolbinContainer::kids_i_max));
   count->setVisible(true);
 }
 

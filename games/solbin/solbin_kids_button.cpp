@@ -60,7 +60,8 @@ class SolbinKidsButton : public Clip {
                                   .stop(kOff)
                                   .at(kOff, &SolbinKidsButton::onOff)
                                   .child("SOLBIN_KIDS_BTN", "kids_btn", kOn, kTenmetsuEnd)
-                                  .child("SOLBIN_KIDS_OFF_BTN", "kids_off_btn", kOshikomi, kOshikomi);
+                                  .child("SOLBIN_KIDS_OFF_BTN", "kids_off_btn", kOshikomi,
+                                         kOshikomi);
     return t;
   }
 
@@ -73,8 +74,10 @@ class SolbinKidsButton : public Clip {
       return;
     }
     setShapes({});
-    if (Clip* open = child("kids_btn")) open->setShapes(layout::buttonShapes(kW, kH, lit ? rgb(0xe0662f) : rgb(0x56ae38)));
-    if (Clip* close = child("kids_off_btn")) close->setShapes(layout::buttonShapes(kW, kH, rgb(0x3f7a2a), true));
+    if (Clip* open = child("kids_btn"))
+      open->setShapes(layout::buttonShapes(kW, kH, lit ? rgb(0xe0662f) : rgb(0x56ae38)));
+    if (Clip* close = child("kids_off_btn"))
+      close->setShapes(layout::buttonShapes(kW, kH, rgb(0x3f7a2a), true));
   }
 
  private:
@@ -109,7 +112,8 @@ class SolbinKidsButton : public Clip {
     if (!g) return;
     g->se_F("f_push");
     skipOff(*g);
-    if (Clip* retry = g->footer() ? g->footer()->child("retry") : nullptr) retry->gotoAndPlay("off");
+    if (Clip* retry = g->footer() ? g->footer()->child("retry") : nullptr)
+      retry->gotoAndPlay("off");
     stopListening(*this, "kids_btn");
     if (Clip* scene = g->child("all")) scene->setVisible(false);
     auto* album = dynamic_cast<SolbinKidsAlbum*>(g->album());

@@ -71,7 +71,8 @@ inline void restAtStay(Clip& c) { c.gotoAndStop("stay"); }
 // whose clip has gone is removed without a play.
 inline void drawAndPlay(std::vector<std::weak_ptr<Clip>>& list, const std::string& label) {
   if (list.empty()) return;
-  const auto ransuu = static_cast<size_t>(std::floor(random01() * static_cast<double>(list.size())));
+  const auto ransuu = static_cast<size_t>(
+      std::floor(random01() * static_cast<double>(list.size())));
   const size_t i = ransuu < list.size() ? ransuu : list.size() - 1;
   ClipPtr drawn = list[i].lock();
   list.erase(list.begin() + static_cast<long>(i));

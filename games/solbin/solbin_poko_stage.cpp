@@ -19,9 +19,9 @@ struct ShortSound {
 };
 
 constexpr ShortSound kShortSounds[] = {
-    {"poko", 3},   {"poko_s", 3}, {"poko_ss", 3}, {"poko_medal", 1}, {"bokosu", 1},
-    {"bokosuka", 1}, {"bumo", 1}, {"in", 1},      {"nyoro2", 1},     {"nyoro3", 1},
-    {"nyoro6", 1}, {"nyoro7", 1}, {"seisei", 1},  {"shun", 1},       {"tenmetsu1", 1},
+    {"poko", 3},     {"poko_s", 3}, {"poko_ss", 3}, {"poko_medal", 1}, {"bokosu", 1},
+    {"bokosuka", 1}, {"bumo", 1},   {"in", 1},      {"nyoro2", 1},     {"nyoro3", 1},
+    {"nyoro6", 1},   {"nyoro7", 1}, {"seisei", 1},  {"shun", 1},       {"tenmetsu1", 1},
 };
 
 constexpr int kStretch = 4;  // frames per label: the sound, then a stop

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kPondFrames = 208;
 
-
 class SolbinPond : public Clip {
  public:
   SolbinPond() : Clip(timeline()) { setMouseEnabled(false); }
@@ -56,7 +55,8 @@ class SolbinPond : public Clip {
           .child("LEVELUP", "m4", 117, 117, Transform::at(40, -30))
           .child("LEVELUP", "m4", 200, 200, Transform::at(0, -30));
       // The water's level, twice while it fills.
-      tl.child("LEVELUP", "m3", 150, 150, Transform::at(0, -30)).child("LEVELUP", "m3", 160, 160, Transform::at(0, -30));
+      tl.child("LEVELUP", "m3", 150, 150, Transform::at(0, -30))
+          .child("LEVELUP", "m3", 160, 160, Transform::at(0, -30));
 
       pokoOn(tl, "poko", {9, 14, 18, 21, 24, 27, 29, 31, 33, 40, 42, 44});
       pokoOn(tl, "poko_s", {35, 36, 37, 38, 39});
@@ -106,7 +106,8 @@ class SolbinPond : public Clip {
       const double len = 110 * river;
       s.push_back(Shape::rect({cx + 60, cy - 7, len, 14}, look::kHole, look::kEarth, 2));
       if (water > 0 || f == 208) {
-        s.push_back(Shape::rect({cx + 60, cy - 4, len, 8}, look::withAlpha(look::kWater, water > 0 ? 1 : 0.3)));
+        s.push_back(Shape::rect({cx + 60, cy - 4, len, 8},
+                                look::withAlpha(look::kWater, water > 0 ? 1 : 0.3)));
       }
     }
     setShapes(s);
@@ -181,15 +182,14 @@ class SolbinPondStairs : public Clip {
       Timeline tl;
       tl.frames(24).label("stay", 1).stop(1).label("on", 2);
       pokoOn(tl, "poko", {7, 10, 13, 16, 20});
-      tl.code(20,
-              [](Clip& c) {
-                if (Clip* entrance = solbinGame(c) && c.parent() ? c.parent()->child("kozima_iriguchi") : nullptr)
-                  entrance->gotoAndStop("on");
-              })
-          .code(24, [](Clip& c) {
-            c.stop();
-            playScene(c, "tou", "ana_on");
-          });
+      tl.code(20, [](Clip& c) {
+          if (Clip* entrance = solbinGame(c) && c.parent() ? c.parent()->child("kozima_iriguchi")
+                                                           : nullptr)
+            entrance->gotoAndStop("on");
+        }).code(24, [](Clip& c) {
+        c.stop();
+        playScene(c, "tou", "ana_on");
+      });
       return tl;
     }();
     return t;
@@ -200,7 +200,8 @@ class SolbinPondStairs : public Clip {
     const int f = currentFrame();
     const int steps = f < 7 ? 0 : std::min(4, 1 + (f - 7) / 3);
     std::vector<Shape> s;
-    for (int i = 0; i < steps; ++i) s.push_back(Shape::rect({-18.0 + 8 * i, -10.0 + 5 * i, 10, 5}, look::kWood, look::kInk, 1));
+    for (int i = 0; i < steps; ++i)
+      s.push_back(Shape::rect({-18.0 + 8 * i, -10.0 + 5 * i, 10, 5}, look::kWood, look::kInk, 1));
     setShapes(s);
   }
 };
@@ -249,7 +250,9 @@ RegisterClip<SolbinGlassRim> regRim("SOLBIN_GLASS_RIM");
 //   SOLBIN_CHANNEL_PICTURE      "suiro" (water), "mizo" (ditch), else frame 1
 class SolbinStatePicture : public Clip {
  public:
-  SolbinStatePicture(const Timeline& t, Color colour) : Clip(t), colour_(colour) { setMouseEnabled(false); }
+  SolbinStatePicture(const Timeline& t, Color colour) : Clip(t), colour_(colour) {
+    setMouseEnabled(false);
+  }
 
  protected:
   void frameChanged() override {
@@ -264,12 +267,14 @@ class SolbinStatePicture : public Clip {
 };
 
 const Timeline& riverTimeline(bool showsWhenDug) {
-  static const Timeline dug = Timeline().frames(2).stop(1).label("non", 2).stop(2).code(1, [](Clip& c) {
-    if (solbinGame(c) && !flag(c, "kawa_ana_ok")) c.gotoAndStop("non");
-  });
-  static const Timeline undug = Timeline().frames(2).stop(1).label("non", 2).stop(2).code(1, [](Clip& c) {
-    if (flag(c, "kawa_ana_ok")) c.gotoAndStop("non");
-  });
+  static const Timeline dug = Timeline().frames(2).stop(1).label("non", 2).stop(2).code(
+      1, [](Clip& c) {
+        if (solbinGame(c) && !flag(c, "kawa_ana_ok")) c.gotoAndStop("non");
+      });
+  static const Timeline undug = Timeline().frames(2).stop(1).label("non", 2).stop(2).code(
+      1, [](Clip& c) {
+        if (flag(c, "kawa_ana_ok")) c.gotoAndStop("non");
+      });
   return showsWhenDug ? dug : undug;
 }
 
@@ -283,14 +288,20 @@ struct RiverPictureUndug : SolbinStatePicture {
 struct ChannelPicture : SolbinStatePicture {
   ChannelPicture() : SolbinStatePicture(timeline(), 0) {}
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().frames(3).stop(1).label("mizo", 2).stop(2).label("suiro", 3).stop(3).code(1, [](Clip& c) {
-          if (flag(c, "suiro_ok")) {
-            c.gotoAndStop("suiro");
-          } else if (flag(c, "suiro_mizo")) {
-            c.gotoAndStop("mizo");
-          }
-        });
+    static const Timeline t = Timeline()
+                                  .frames(3)
+                                  .stop(1)
+                                  .label("mizo", 2)
+                                  .stop(2)
+                                  .label("suiro", 3)
+                                  .stop(3)
+                                  .code(1, [](Clip& c) {
+                                    if (flag(c, "suiro_ok")) {
+                                      c.gotoAndStop("suiro");
+                                    } else if (flag(c, "suiro_mizo")) {
+                                      c.gotoAndStop("mizo");
+                                    }
+                                  });
     return t;
   }
 };

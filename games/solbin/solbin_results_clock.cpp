@@ -13,7 +13,8 @@ constexpr int kNobodyNew = 37;
 constexpr int kMedalOn = 38;
 constexpr int kLast = 43;
 
-const char* const kFirstTicks[] = {"poko", "poko_ss", "poko_s", "poko", "poko_ss", "poko_s", "poko", "poko_ss"};
+const char* const kFirstTicks[] = {"poko",    "poko_ss", "poko_s", "poko",
+                                   "poko_ss", "poko_s",  "poko",   "poko_ss"};
 const char* const kLaterTicks[] = {"poko", "poko_ss", "poko_s", "poko", "poko_ss", "poko_s"};
 
 void footerTo(SolbinContainer& g, const char* button, const char* state) {
@@ -28,7 +29,8 @@ SolbinResultsClock::SolbinResultsClock() : Clip(timeline()) {
   // A clock face over the scene while the results run.
   setMouseEnabled(false);
   setPosition(400, 40);
-  setShapes({Shape::circle(0, 0, 30, rgb(0xfdf8ee), rgb(0x2b2b3a), 3), Shape::line({{0, 0}, {0, -22}}, rgb(0x2b2b3a), 3),
+  setShapes({Shape::circle(0, 0, 30, rgb(0xfdf8ee), rgb(0x2b2b3a), 3),
+             Shape::line({{0, 0}, {0, -22}}, rgb(0x2b2b3a), 3),
              Shape::line({{0, 0}, {14, 0}}, rgb(0x2b2b3a), 3)});
   setVisible(false);
 }
@@ -59,7 +61,8 @@ const Timeline& SolbinResultsClock::timeline() {
     tl.code(kLvUp, [](Clip& c) {
       if (SolbinContainer* g = solbinGame(c)) g->se_F("lv_up");
     });
-    tl.at(kNobodyNew, &SolbinResultsClock::onNobodyNewCheck).at(kMedalOn, &SolbinResultsClock::onMedalOn);
+    tl.at(kNobodyNew, &SolbinResultsClock::onNobodyNewCheck)
+        .at(kMedalOn, &SolbinResultsClock::onMedalOn);
     // Frames 39 to 42 start the next medal early while many are waiting.
     const int above[] = {20, 15, 10, 5};
     for (int i = 0; i < 4; ++i) {

@@ -15,10 +15,11 @@ class SolbinRetryButton : public frame::RetryButton {
  public:
   SolbinRetryButton() : RetryButton(solbinParams(), timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = frame::RetryButton::buildTimeline(solbinParams()).code("on", [](Clip& c) {
-      SolbinContainer* g = solbinGame(c);
-      if (g && g->albumOpen()) c.gotoAndPlay("off");
-    });
+    static const Timeline t = frame::RetryButton::buildTimeline(solbinParams())
+                                  .code("on", [](Clip& c) {
+                                    SolbinContainer* g = solbinGame(c);
+                                    if (g && g->albumOpen()) c.gotoAndPlay("off");
+                                  });
     return t;
   }
 

@@ -20,7 +20,8 @@ class SolbinMazeHolder : public Clip {
                                   .frames(1)
                                   .stop(1)
                                   .child("SOLBIN_GRASS_MAZE", "kusa", 1, 1)
-                                  .child("SOLBIN_BACK_PATH", "michi_oku", 1, 1, Transform::at(0, 84))
+                                  .child("SOLBIN_BACK_PATH", "michi_oku", 1, 1,
+                                         Transform::at(0, 84))
                                   .child("SOLBIN_CHANNEL", "suiro", 1, 1, Transform::at(200, 0));
     return t;
   }
@@ -33,8 +34,9 @@ class SolbinScene : public frame::TurnScene {
     static const Timeline t = [] {
       Timeline tl;
       tl.frames(2).child(solbinParams().classes.sequencer, "junban", 1, 2);
-      const char* const driverClasses[] = {"SOLBIN_ITEM_PATH",   "SOLBIN_ITEM_GRASS", "SOLBIN_ITEM_WATER",
-                                           "SOLBIN_ITEM_DIGGER", "SOLBIN_ITEM_TOWER", "SOLBIN_ITEM_ANIMALS"};
+      const char* const driverClasses[] = {"SOLBIN_ITEM_PATH",  "SOLBIN_ITEM_GRASS",
+                                           "SOLBIN_ITEM_WATER", "SOLBIN_ITEM_DIGGER",
+                                           "SOLBIN_ITEM_TOWER", "SOLBIN_ITEM_ANIMALS"};
       for (int i = 0; i < 6; ++i) tl.child(driverClasses[i], "p" + std::to_string(i + 1), 1, 2);
       // The landscape's areas, back to front.
       struct Area {

@@ -3,6 +3,7 @@
 namespace yt::solbin {
 
 const std::vector<SceneFlag>& sceneFlags() {
+  // clang-format off
   static const std::vector<SceneFlag> flags = {
       // grass maze and back path
       {"michi_oku_ok", false}, {"maze_3d_ok", false}, {"maze_2d_ok", false}, {"kakine_ok", false},
@@ -21,6 +22,7 @@ const std::vector<SceneFlag>& sceneFlags() {
       {"kusa_bokujou", false}, {"eat_bokujou", false}, {"tori_tree_ok", false}, {"bokujou_ok", false},
       {"doubutsu_lvl", 0}, {"doubutsu_inai", false}, {"doubutsu_tori", false},
   };
+  // clang-format on
   return flags;
 }
 

@@ -47,14 +47,24 @@ struct Small : SolbinSmallClip {
 };
 
 const Timeline& bokosuCue() {
-  static const Timeline t =
-      Timeline().frames(9).code(1, toStay).label("stay", 2).stop(2).code(8, sounds("bokosu")).stop(9);
+  static const Timeline t = Timeline()
+                                .frames(9)
+                                .code(1, toStay)
+                                .label("stay", 2)
+                                .stop(2)
+                                .code(8, sounds("bokosu"))
+                                .stop(9);
   return t;
 }
 
 const Timeline& pokoSCue() {
-  static const Timeline t =
-      Timeline().frames(13).code(1, toStay).label("stay", 2).stop(2).code(13, sounds("poko_s")).stop(13);
+  static const Timeline t = Timeline()
+                                .frames(13)
+                                .code(1, toStay)
+                                .label("stay", 2)
+                                .stop(2)
+                                .code(13, sounds("poko_s"))
+                                .stop(13);
   return t;
 }
 
@@ -100,7 +110,10 @@ class SolbinIdleLoop : public SolbinSmallClip {
   static const Timeline& timeline() {
     static const Timeline t = Timeline()
                                   .frames(48)
-                                  .code(1, [](Clip& c) { static_cast<SolbinIdleLoop&>(c).kurukuru_i = 0; })
+                                  .code(1,
+                                        [](Clip& c) {
+                                          static_cast<SolbinIdleLoop&>(c).kurukuru_i = 0;
+                                        })
                                   .label("be", 2)
                                   .code(5,
                                         [](Clip& c) {

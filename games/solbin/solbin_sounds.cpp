@@ -28,15 +28,32 @@ struct PokoSound {
 std::vector<PokoSound> pokoSounds() {
   return {
       {"poko", 3, {tone(W::Sine, 0, 0.1, 700, 320).dec(25).att(0.002)}},
-      {"poko_s", 3, {tone(W::Sine, 0, 0.09, 950, 500).dec(30).att(0.002), tone(W::Triangle, 0, 0.09, 950, 500).lvl(0.2).dec(30)}},
+      {"poko_s",
+       3,
+       {tone(W::Sine, 0, 0.09, 950, 500).dec(30).att(0.002),
+        tone(W::Triangle, 0, 0.09, 950, 500).lvl(0.2).dec(30)}},
       {"poko_ss", 3, {tone(W::Sine, 0, 0.09, 1300, 800).lvl(0.8).dec(35).att(0.002)}},
-      {"poko_medal", 1, {tone(W::Sine, 0, 0.3, 2100).lvl(0.6).dec(12).att(0.001), tone(W::Sine, 0, 0.25, 2900).lvl(0.4).dec(16),
-                         tone(W::Sine, 0, 0.2, 4100).lvl(0.2).dec(20)}},
-      {"bokosu", 1, {tone(W::Noise, 0, 0.16, 700).lvl(0.9).dec(20), tone(W::Sine, 0, 0.12, 140, 70).lvl(0.7).dec(25)}},
-      {"bokosuka", 1, {tone(W::Noise, 0, 0.12, 700).lvl(0.9).dec(20), tone(W::Hiss, 0.12, 0.18, 2500, 1000).lvl(0.5).att(0.02).dec(8)}},
-      {"bumo", 1, {tone(W::Saw, 0, 0.5, 170, 130).lvl(0.5).att(0.06).vib(5, 0.03).rel(0.12),
-                   tone(W::Triangle, 0, 0.5, 340, 260).lvl(0.2).att(0.06).rel(0.12)}},
-      {"in", 1, {tone(W::Sine, 0, 0.15, 330, 660).dec(12), tone(W::Triangle, 0, 0.15, 660, 1320).lvl(0.15).dec(12)}},
+      {"poko_medal",
+       1,
+       {tone(W::Sine, 0, 0.3, 2100).lvl(0.6).dec(12).att(0.001),
+        tone(W::Sine, 0, 0.25, 2900).lvl(0.4).dec(16),
+        tone(W::Sine, 0, 0.2, 4100).lvl(0.2).dec(20)}},
+      {"bokosu",
+       1,
+       {tone(W::Noise, 0, 0.16, 700).lvl(0.9).dec(20),
+        tone(W::Sine, 0, 0.12, 140, 70).lvl(0.7).dec(25)}},
+      {"bokosuka",
+       1,
+       {tone(W::Noise, 0, 0.12, 700).lvl(0.9).dec(20),
+        tone(W::Hiss, 0.12, 0.18, 2500, 1000).lvl(0.5).att(0.02).dec(8)}},
+      {"bumo",
+       1,
+       {tone(W::Saw, 0, 0.5, 170, 130).lvl(0.5).att(0.06).vib(5, 0.03).rel(0.12),
+        tone(W::Triangle, 0, 0.5, 340, 260).lvl(0.2).att(0.06).rel(0.12)}},
+      {"in",
+       1,
+       {tone(W::Sine, 0, 0.15, 330, 660).dec(12),
+        tone(W::Triangle, 0, 0.15, 660, 1320).lvl(0.15).dec(12)}},
       {"nyoro2", 1, {tone(W::Sine, 0, 0.25, 300, 600).vib(10, 0.05).dec(4).rel(0.04)}},
       {"nyoro3", 1, {tone(W::Sine, 0, 0.3, 500, 300).vib(12, 0.06).dec(4).rel(0.04)}},
       {"nyoro6", 1, {tone(W::Triangle, 0, 0.25, 400, 800).vib(16, 0.08).dec(4).rel(0.04)}},
@@ -82,9 +99,11 @@ std::vector<SoundEntry> pokoVariants() {
 const RegisterSounds sounds({
     // The end of a turn: a wriggle that halts.
     effect("nyoro_stop", {tone(W::Sine, 0, 0.3, 350, 900).vib(14, 0.06).dec(2).rel(0.05),
-                    tone(W::Square, 0.26, 0.04, 1200).lvl(0.25).dec(60).rel(0.01)}),
+                          tone(W::Square, 0.26, 0.04, 1200).lvl(0.25).dec(60).rel(0.01)}),
     // The medal's spin.
-    effect("medal_kurukuru", {tone(W::Triangle, 0, 0.55, 1200, 1600).lvl(0.8).trem(16).vib(16, 0.08).dec(2).rel(0.08)}),
+    effect(
+        "medal_kurukuru",
+        {tone(W::Triangle, 0, 0.55, 1200, 1600).lvl(0.8).trem(16).vib(16, 0.08).dec(2).rel(0.08)}),
 });
 
 const RegisterSounds variants(pokoVariants());

@@ -45,8 +45,9 @@ class SolbinStepPiece : public SolbinStillPiece {
 
  protected:
   void frameChanged() override {
-    setShapes(currentFrame() == 2 ? std::vector<Shape>{Shape::rect({-10, -3, 20, 6}, kWood, kWoodDark, 1)}
-                                  : std::vector<Shape>{});
+    setShapes(currentFrame() == 2
+                  ? std::vector<Shape>{Shape::rect({-10, -3, 20, 6}, kWood, kWoodDark, 1)}
+                  : std::vector<Shape>{});
   }
 };
 
@@ -62,7 +63,8 @@ class SolbinTowerSteps : public SolbinArea {
       pokoOn(tl, "poko", {11, 15, 19});
       tl.code(28, [](Clip& c) { handOn(c); }).stop(28);
       tl.label("kaidan_on", 29);
-      for (auto [frame, step] : {std::pair{30, "step1"}, std::pair{33, "step2"}, std::pair{36, "step3"}}) {
+      for (auto [frame, step] :
+           {std::pair{30, "step1"}, std::pair{33, "step2"}, std::pair{36, "step3"}}) {
         tl.code(frame, [step](Clip& c) {
           if (Clip* s = area::game(c) ? c.child(step) : nullptr) s->gotoAndStop("on");
         });
@@ -102,7 +104,14 @@ class SolbinBaseFront : public SolbinArea {
   static const Timeline& timeline() {
     static const Timeline t = [] {
       Timeline tl;
-      tl.frames(28).stop(1).label("eda_on", 2).stop(7).label("tenita_on", 8).stop(17).label("happa_on", 18).stop(28);
+      tl.frames(28)
+          .stop(1)
+          .label("eda_on", 2)
+          .stop(7)
+          .label("tenita_on", 8)
+          .stop(17)
+          .label("happa_on", 18)
+          .stop(28);
       pokoOn(tl, "poko_s", {3, 5, 7});
       pokoOn(tl, "poko", {17});
       return tl;
@@ -136,11 +145,9 @@ class SolbinBaseConnection : public SolbinArea {
           if (area::game(c) && c.parent()) c.parent()->nextFrame();
         });
       }
-      tl.code(21,
-              [](Clip& c) {
-                if (area::game(c) && c.parent()) c.parent()->gotoAndPlay("tenita_on");
-              })
-          .stop(21);
+      tl.code(21, [](Clip& c) {
+          if (area::game(c) && c.parent()) c.parent()->gotoAndPlay("tenita_on");
+        }).stop(21);
       return tl;
     }();
     return t;
@@ -150,7 +157,8 @@ class SolbinBaseConnection : public SolbinArea {
   void frameChanged() override {
     const int f = currentFrame();
     setShapes(f < 2 ? std::vector<Shape>{}
-                    : std::vector<Shape>{Shape::line({{0, -30}, {40.0 * (f - 1) / 20, -30}}, kWoodDark, 3)});
+                    : std::vector<Shape>{
+                          Shape::line({{0, -30}, {40.0 * (f - 1) / 20, -30}}, kWoodDark, 3)});
   }
 };
 
@@ -164,13 +172,11 @@ class SolbinBasePlank : public SolbinArea {
       Timeline tl;
       tl.frames(5).stop(1).label("tenita_on", 2);
       pokoOn(tl, "poko", {4});
-      tl.code(5,
-              [](Clip& c) {
-                if (Clip* back = area::game(c) && c.parent() ? c.parent()->child("chu_oku") : nullptr) {
-                  back->gotoAndStop("tenita_on");
-                }
-              })
-          .stop(5);
+      tl.code(5, [](Clip& c) {
+          if (Clip* back = area::game(c) && c.parent() ? c.parent()->child("chu_oku") : nullptr) {
+            back->gotoAndStop("tenita_on");
+          }
+        }).stop(5);
       return tl;
     }();
     return t;
@@ -178,8 +184,9 @@ class SolbinBasePlank : public SolbinArea {
 
  protected:
   void frameChanged() override {
-    setShapes(currentFrame() < 2 ? std::vector<Shape>{}
-                                 : std::vector<Shape>{Shape::rect({-14, -42, 28, 4}, kWood, kWoodDark, 1)});
+    setShapes(currentFrame() < 2
+                  ? std::vector<Shape>{}
+                  : std::vector<Shape>{Shape::rect({-14, -42, 28, 4}, kWood, kWoodDark, 1)});
   }
 };
 
@@ -188,7 +195,8 @@ class SolbinBaseBack : public SolbinArea {
  public:
   SolbinBaseBack() : SolbinArea(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(20).stop(1).label("tenita_on", 2).stop(10).label("happa_on", 11).stop(20);
+    static const Timeline t =
+        Timeline().frames(20).stop(1).label("tenita_on", 2).stop(10).label("happa_on", 11).stop(20);
     return t;
   }
 
@@ -230,7 +238,8 @@ class SolbinConnectionShadow : public SolbinStillPiece {
   void frameChanged() override {
     const int f = currentFrame();
     const Color c = f == 2 ? rgb(0x2a6ab0) : f == 3 ? rgb(0x5a4030) : rgb(0x7a8a5a);
-    setShapes(f == 1 ? std::vector<Shape>{} : std::vector<Shape>{Shape::ellipse({0, -4, 40, 8}, c)});
+    setShapes(f == 1 ? std::vector<Shape>{}
+                     : std::vector<Shape>{Shape::ellipse({0, -4, 40, 8}, c)});
   }
 };
 
@@ -249,15 +258,13 @@ class SolbinShadowSetter : public SolbinArea {
                 })
           .label("on", 2);
       pokoOn(tl, "poko_s", {8, 9, 10, 11, 12, 13, 14, 15, 16, 18});
-      tl.code(15,
-              [](Clip& c) {
-                if (!area::game(c)) return;
-                const char* ground = flag(c, "ike_ok")              ? "on_mizu"
-                                     : area::number(c, "m4") > 1          ? "on_mizo"
-                                                                          : "on_heichi";
-                stopScene(c, "yagura1.kage_setsuzoku", ground);
-              })
-          .stop(18);
+      tl.code(15, [](Clip& c) {
+          if (!area::game(c)) return;
+          const char* ground = flag(c, "ike_ok")           ? "on_mizu"
+                               : area::number(c, "m4") > 1 ? "on_mizo"
+                                                           : "on_heichi";
+          stopScene(c, "yagura1.kage_setsuzoku", ground);
+        }).stop(18);
       return tl;
     }();
     return t;

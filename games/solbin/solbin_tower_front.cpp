@@ -30,8 +30,9 @@ class SolbinTowerFront : public SolbinArea {
       Timeline tl;
       tl.frames(kEnd);
       area::restsAtStay(tl);
-      tl.label("on", kOn).child("SOLBIN_POKO_BURST", "burst", 16, kEnd).child("SOLBIN_GLASS_DISPLAY", "glass", kOn, kEnd,
-                                                                               Transform::at(0, 10));
+      tl.label("on", kOn)
+          .child("SOLBIN_POKO_BURST", "burst", 16, kEnd)
+          .child("SOLBIN_GLASS_DISPLAY", "glass", kOn, kEnd, Transform::at(0, 10));
       pokoOn(tl, "bokosuka", {11});
       pokoOn(tl, "poko", {22, 26, 29});
       tl.at(kHalt, &SolbinTowerFront::onHalt)

@@ -30,12 +30,10 @@ Timeline ladder(std::initializer_list<int> pops, int end, std::function<void(Cli
   tl.label("on", 5);
   pokoOn(tl, "poko", {7});
   pokoOn(tl, "poko_s", pops);
-  tl.code(end,
-          [climbOn](Clip& c) {
-            c.stop();
-            if (area::game(c)) climbOn(c);
-          })
-      .stop(end);
+  tl.code(end, [climbOn](Clip& c) {
+      c.stop();
+      if (area::game(c)) climbOn(c);
+    }).stop(end);
   return tl;
 }
 
@@ -51,7 +49,8 @@ class SolbinLadder : public SolbinArea {
       return;
     }
     const double h = 30 * std::min(1.0, (f - 5) / 9.0);
-    setShapes({Shape::line({{-4, 0}, {-4, -h}}, rgb(0x8a5a2a), 2), Shape::line({{4, 0}, {4, -h}}, rgb(0x8a5a2a), 2)});
+    setShapes({Shape::line({{-4, 0}, {-4, -h}}, rgb(0x8a5a2a), 2),
+               Shape::line({{4, 0}, {4, -h}}, rgb(0x8a5a2a), 2)});
   }
 };
 
@@ -59,8 +58,8 @@ class SolbinFrontLadder : public SolbinLadder {
  public:
   SolbinFrontLadder() : SolbinLadder(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t =
-        ladder({8, 10, 12, 14}, 15, [](Clip& c) { playScene(c, "tree_house.hashigo", "on"); });
+    static const Timeline t = ladder({8, 10, 12, 14}, 15,
+                                     [](Clip& c) { playScene(c, "tree_house.hashigo", "on"); });
     return t;
   }
 };
@@ -69,8 +68,9 @@ class SolbinTreeHouseLadder : public SolbinLadder {
  public:
   SolbinTreeHouseLadder() : SolbinLadder(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t =
-        ladder({9, 11, 13}, 14, [](Clip& c) { playScene(c, "tree_house.ki_R.hashigo", "on"); });
+    static const Timeline t = ladder({9, 11, 13}, 14, [](Clip& c) {
+      playScene(c, "tree_house.ki_R.hashigo", "on");
+    });
     return t;
   }
 };
@@ -109,17 +109,15 @@ class SolbinLeftTree : public SolbinArea {
       tl.label("on", 5).child("LEVELUP", "m2", 25, 25);
       pokoOn(tl, "poko", {8});
       pokoOn(tl, "bumo", {15, 20});
-      tl.code(29,
-              [](Clip& c) {
-                c.stop();
-                // Water that started the chain goes back to the pond.
-                if (flag(c, "mizu_keizoku")) {
-                  playScene(c, "ike", "mizu_ike_on");
-                } else {
-                  playScene(c, "doubutsu", "tree4_on");
-                }
-              })
-          .stop(29);
+      tl.code(29, [](Clip& c) {
+          c.stop();
+          // Water that started the chain goes back to the pond.
+          if (flag(c, "mizu_keizoku")) {
+            playScene(c, "ike", "mizu_ike_on");
+          } else {
+            playScene(c, "doubutsu", "tree4_on");
+          }
+        }).stop(29);
       return tl;
     }();
     return t;
@@ -173,7 +171,9 @@ class SolbinHouseTree : public SolbinArea {
   }
 
  protected:
-  void frameChanged() override { drawTree(*this, std::min(currentFrame(), 32), 32, currentFrame() >= 45); }
+  void frameChanged() override {
+    drawTree(*this, std::min(currentFrame(), 32), 32, currentFrame() >= 45);
+  }
 };
 
 class SolbinTreeHouse : public SolbinArea {
@@ -185,7 +185,8 @@ class SolbinTreeHouse : public SolbinArea {
                                   .stop(1)
                                   .child("SOLBIN_LEFT_TREE", "ki_L", 1, 1, Transform::at(0, 0))
                                   .child("SOLBIN_HOUSE_TREE", "ki_R", 1, 1, Transform::at(70, 0))
-                                  .child("SOLBIN_TREE_HOUSE_LADDER", "hashigo", 1, 1, Transform::at(35, 0));
+                                  .child("SOLBIN_TREE_HOUSE_LADDER", "hashigo", 1, 1,
+                                         Transform::at(35, 0));
     return t;
   }
 };

@@ -27,7 +27,8 @@ class SolbinUfo : public Clip {
     const double turn = 2 * M_PI * (currentFrame() - 1) / kBobFrames;
     const double y = 3 * std::sin(turn);
     const bool lit = currentFrame() <= kBobFrames / 2;
-    setShapes({Shape::ellipse({-12, y - 14, 24, 14}, look::withAlpha(look::kGlint, 0.85), look::kInk, 1.5),
+    setShapes({Shape::ellipse({-12, y - 14, 24, 14}, look::withAlpha(look::kGlint, 0.85),
+                              look::kInk, 1.5),
                Shape::ellipse({-26, y - 6, 52, 12}, look::kRock, look::kInk, 1.5),
                Shape::circle(0, y, 2.5, lit ? look::kBird : look::kStone)});
   }

@@ -27,7 +27,8 @@ class SolbinLookout : public SolbinArea {
  public:
   SolbinLookout() : SolbinArea(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(1).stop(1).child("SOLBIN_CLOCK_PLANT", "tokei", 1, 1, Transform::at(0, -8));
+    static const Timeline t = Timeline().frames(1).stop(1).child("SOLBIN_CLOCK_PLANT", "tokei", 1,
+                                                                 1, Transform::at(0, -8));
     return t;
   }
 };
@@ -96,13 +97,11 @@ class SolbinGlassCover : public SolbinArea {
       area::restsAtStay(tl);
       tl.label("on", 5).child("LEVELUP", "m5", 12, 12);
       pokoOn(tl, "poko", {9});
-      tl.code(18,
-              [](Clip& c) {
-                if (!area::game(c)) return;
-                setFlag(c, "glass_ok", true);
-                handOn(c);
-              })
-          .stop(18);
+      tl.code(18, [](Clip& c) {
+          if (!area::game(c)) return;
+          setFlag(c, "glass_ok", true);
+          handOn(c);
+        }).stop(18);
       return tl;
     }();
     return t;
@@ -124,16 +123,19 @@ class SolbinGlassDisplay : public SolbinArea {
  public:
   SolbinGlassDisplay() : SolbinArea(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(2).stop(1).label("glass_non", 2).stop(2).code(1, [](Clip& c) {
-      if (area::game(c) && !flag(c, "glass_ok")) c.gotoAndStop("glass_non");
-    });
+    static const Timeline
+        t = Timeline().frames(2).stop(1).label("glass_non", 2).stop(2).code(1, [](Clip& c) {
+          if (area::game(c) && !flag(c, "glass_ok")) c.gotoAndStop("glass_non");
+        });
     return t;
   }
 
  protected:
   void frameChanged() override {
-    setShapes(currentFrame() == 1 ? std::vector<Shape>{Shape::rect({-8, -6, 16, 12}, Color{0xa0cfe8ffu}, rgb(0x8ab0d0), 1)}
-                                  : std::vector<Shape>{});
+    setShapes(currentFrame() == 1
+                  ? std::vector<Shape>{Shape::rect({-8, -6, 16, 12}, Color{0xa0cfe8ffu},
+                                                   rgb(0x8ab0d0), 1)}
+                  : std::vector<Shape>{});
   }
 };
 

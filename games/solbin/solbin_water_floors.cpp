@@ -18,7 +18,9 @@ namespace yt::solbin {
 
 namespace {
 
-Clip* sibling(const Clip& c, const char* name) { return solbinGame(c) && c.parent() ? c.parent()->child(name) : nullptr; }
+Clip* sibling(const Clip& c, const char* name) {
+  return solbinGame(c) && c.parent() ? c.parent()->child(name) : nullptr;
+}
 
 // Water on a shelf: the strip fills from `from` and stays.
 class SolbinWaterFloor : public Clip {
@@ -197,7 +199,8 @@ class SolbinLakePiece : public Clip {
 struct LakeCover : SolbinLakePiece {
   LakeCover() : SolbinLakePiece(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(3).stop(1).label("non", 2).stop(2).label("tsuribori", 3).stop(3);
+    static const Timeline
+        t = Timeline().frames(3).stop(1).label("non", 2).stop(2).label("tsuribori", 3).stop(3);
     return t;
   }
 
@@ -213,7 +216,9 @@ RegisterClip<LakeCover> regCover("SOLBIN_LAKE_COVER");
 
 // Where a river bed joins the lake, the rim is not drawn.
 struct LakeRim : SolbinLakePiece {
-  LakeRim() : SolbinLakePiece(timeline()) { setShapes({Shape::line({{-60, 0}, {60, 0}}, look::kEarth, 3)}); }
+  LakeRim() : SolbinLakePiece(timeline()) {
+    setShapes({Shape::line({{-60, 0}, {60, 0}}, look::kEarth, 3)});
+  }
   static const Timeline& timeline() {
     static const Timeline t = Timeline().frames(1).stop(1).code(1, [](Clip& c) {
       if (flag(c, "kawa_ana_ok")) c.setVisible(false);
@@ -226,9 +231,9 @@ RegisterClip<LakeRim> regRim("SOLBIN_LAKE_RIM");
 struct WaterGlint : SolbinLakePiece {
   WaterGlint() : SolbinLakePiece(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(16).label("stay", 1).stop(1).label("on", 2).stop(16).code(8, [](Clip& c) {
-      poko(c, "seisei");
-    });
+    static const Timeline
+        t = Timeline().frames(16).label("stay", 1).stop(1).label("on", 2).stop(16).code(
+            8, [](Clip& c) { poko(c, "seisei"); });
     return t;
   }
 

@@ -37,7 +37,8 @@ constexpr Design kDesigns[9] = {
 };
 
 // What is drawn behind the head (ears, antennae) and on top of it (hats).
-void feature(int design, const Design& d, double k, std::vector<Shape>& behind, std::vector<Shape>& front) {
+void feature(int design, const Design& d, double k, std::vector<Shape>& behind,
+             std::vector<Shape>& front) {
   switch (design) {
     case 1:
       behind.push_back(polygon({{-30, -12}, {-24, -44}, {-6, -28}}, d.head, k));
@@ -72,14 +73,16 @@ void feature(int design, const Design& d, double k, std::vector<Shape>& behind, 
       behind.push_back(polygon({{22, -18}, {26, -48}, {8, -28}}, d.feature, k));
       break;
     case 7:
-      front.push_back(Shape::polygon(scaled({{-29, -18}, {-23, -34}, {-10, -42}, {10, -42}, {23, -34}, {29, -18}}, k),
-                                     d.feature, kInk, 2 * k));
+      front.push_back(Shape::polygon(
+          scaled({{-29, -18}, {-23, -34}, {-10, -42}, {10, -42}, {23, -34}, {29, -18}}, k),
+          d.feature, kInk, 2 * k));
       front.push_back(Shape::rect({-30 * k, -22 * k, 60 * k, 7 * k}, kWhite, kInk, 1.5 * k));
       front.push_back(circle(0, -46, 8, kWhite, k));
       break;
     case 8:
-      front.push_back(polygon({{-20, -24}, {-22, -50}, {-10, -36}, {0, -54}, {10, -36}, {22, -50}, {20, -24}},
-                              d.feature, k));
+      front.push_back(
+          polygon({{-20, -24}, {-22, -50}, {-10, -36}, {0, -54}, {10, -36}, {22, -50}, {20, -24}},
+                  d.feature, k));
       front.push_back(Shape::circle(0, -40 * k, 3 * k, rgb(0xe5484d)));
       break;
     case 9:
@@ -125,7 +128,8 @@ std::vector<Shape> eyes(double cy, bool shut, double k) {
     return {Shape::line({{-15 * k, cy * k}, {-7 * k, cy * k}}, kInk, 2.5 * k),
             Shape::line({{7 * k, cy * k}, {15 * k, cy * k}}, kInk, 2.5 * k)};
   }
-  return {Shape::circle(-11 * k, cy * k, 4.5 * k, kInk), Shape::circle(11 * k, cy * k, 4.5 * k, kInk),
+  return {Shape::circle(-11 * k, cy * k, 4.5 * k, kInk),
+          Shape::circle(11 * k, cy * k, 4.5 * k, kInk),
           Shape::circle(-9.5 * k, (cy - 1.5) * k, 1.5 * k, kWhite),
           Shape::circle(12.5 * k, (cy - 1.5) * k, 1.5 * k, kWhite)};
 }
@@ -179,8 +183,9 @@ std::vector<Shape> angerMark(double cx, double cy, double size) {
   const double g = size * 0.18, r = size * 0.5;
   for (int q = 0; q < 4; ++q) {
     double sx = q % 2 ? 1 : -1, sy = q < 2 ? -1 : 1;
-    s.push_back(Shape::line({{cx + sx * g, cy + sy * r}, {cx + sx * g, cy + sy * g}, {cx + sx * r, cy + sy * g}},
-                            kAnger, size * 0.16));
+    s.push_back(Shape::line(
+        {{cx + sx * g, cy + sy * r}, {cx + sx * g, cy + sy * g}, {cx + sx * r, cy + sy * g}},
+        kAnger, size * 0.16));
   }
   return s;
 }

@@ -57,7 +57,8 @@ class TarquelClearPanel : public Clip {
     const int f = currentFrame();
     const bool start = f <= kStay, cleared = f == kOn;
     if (start) {
-      setShapes({Shape::roundRect(kStartCard, 24, art::withAlpha(art::kPaper, 0.97), art::kInk, 2.5)});
+      setShapes(
+          {Shape::roundRect(kStartCard, 24, art::withAlpha(art::kPaper, 0.97), art::kInk, 2.5)});
     } else if (cleared) {
       setShapes({Shape::roundRect(kClearCard, 22, art::kPaper, art::kInk, 2.5),
                  Shape::roundRect(kRankBox, 18, art::withAlpha(art::kGold, 0.25))});
@@ -84,7 +85,8 @@ class TarquelClearPanel : public Clip {
                                   .stop(kOn)
                                   // Start exists on the first and the start screen's frames only,
                                   // so nothing can reopen play after a clear.
-                                  .child("TARQUEL_START_BUTTON", "start_btn", 1, kStay, Transform::at(140, 386))
+                                  .child("TARQUEL_START_BUTTON", "start_btn", 1, kStay,
+                                         Transform::at(140, 386))
                                   .child("TARQUEL_HOWTO", "HowTo", 1, kStay)
                                   .at(1, &TarquelClearPanel::onFirstFrame)
                                   .at(kOn, &TarquelClearPanel::onClear);
@@ -117,7 +119,8 @@ class TarquelClearPanel : public Clip {
     TarquelContainer* g = tarquelGame(*this);
     if (!g) return;
     g->sef("game_clear");
-    if (auto* drag = dynamic_cast<TextField*>(child("drag"))) drag->setText(std::to_string(g->kaisu));
+    if (auto* drag = dynamic_cast<TextField*>(child("drag")))
+      drag->setText(std::to_string(g->kaisu));
     if (auto* rank = dynamic_cast<TextField*>(child("rank"))) rank->setText(rankOf(g->kaisu));
     if (Clip* retry = g->find("footer.retry")) retry->gotoAndPlay("tenmetsu");
     std::optional<long long> best = g->storedBest();

@@ -185,7 +185,8 @@ void TarquelContainer::bgm(const std::string& label) {
   if (Clip* music = s_bgm()) music->gotoAndPlay(label);
 }
 
-void TarquelContainer::save_F(const std::string& member, const std::string& key, const Value& value) {
+void TarquelContainer::save_F(const std::string& member, const std::string& key,
+                              const Value& value) {
   stores_.save(member, key, value);
 }
 
@@ -203,7 +204,9 @@ TarquelHouse* TarquelContainer::house(const std::string& name) const {
   return houseDigit(name) ? childAs<TarquelHouse>(name) : nullptr;
 }
 
-TarquelPiece* TarquelContainer::piece(const std::string& name) const { return childAs<TarquelPiece>(name); }
+TarquelPiece* TarquelContainer::piece(const std::string& name) const {
+  return childAs<TarquelPiece>(name);
+}
 
 void TarquelContainer::swapWithMarker(Clip& p) {
   if (Clip* marker = shikaku(); marker && p.parent() == this) swapChildren(p, *marker);

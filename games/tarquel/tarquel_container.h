@@ -94,10 +94,10 @@ class TarquelContainer : public app::Screen {
 
  private:
   static const Timeline& timeline();
-  void onEntry();       // frame 1
-  void onOpen();        // frame 2
-  void onFaceDeal();    // frame 8
-  void onPlayFrame();   // frame 9
+  void onEntry();         // frame 1
+  void onOpen();          // frame 2
+  void onFaceDeal();      // frame 8
+  void onPlayFrame();     // frame 9
   void onRemovePieces();  // frame 14
   Clip* soundStage(const char* name) const;
 

@@ -56,7 +56,8 @@ class TarquelRetryButton : public Clip {
     const bool active = f >= kOn;
     const bool lit = f >= kTenmetsu && ((f - kTenmetsu) / 4) % 2 == 0;
     Color face = !active ? art::kDimmed : lit ? rgb(0xe0662f) : rgb(0x3f9a5a);
-    if (Clip* btn = child("retry_btn")) btn->setShapes(frame::layout::buttonShapes(kRetryW, kRetryH, face));
+    if (Clip* btn = child("retry_btn"))
+      btn->setShapes(frame::layout::buttonShapes(kRetryW, kRetryH, face));
   }
 
  private:
@@ -87,17 +88,20 @@ RegisterClip<TarquelButtonFace> regFace("TARQUEL_BUTTON_FACE");
 const Timeline& TarquelFooter::timeline() {
   static const Timeline t = Timeline()
                                 .stop(1)
-                                .child("TARQUEL_RETRY_BUTTON", "retry", 1, 1, Transform::at(480 - 14 - kRetryW, 5))
+                                .child("TARQUEL_RETRY_BUTTON", "retry", 1, 1,
+                                       Transform::at(480 - 14 - kRetryW, 5))
                                 .at(1, &TarquelFooter::onFirstFrame);
   return t;
 }
 
 TarquelFooter::TarquelFooter() : Clip(timeline()) {
   setShapes({Shape::rect({0, 0, 480, layout::kFooterHeight}, rgb(0xd9cfb8)),
-             Shape::roundRect({178, 6, 124, 44}, 10, art::kPaper, art::mix(art::kPaper, art::kInk, 0.35), 1.5)});
+             Shape::roundRect({178, 6, 124, 44}, 10, art::kPaper,
+                              art::mix(art::kPaper, art::kInk, 0.35), 1.5)});
   auto best = frame::layout::makeText("best_i", 12, 16, 156, 21, art::kInk, true);
   addChild(best);
-  auto caption = frame::layout::makeText("drags", 178, 8, 124, 11, art::mix(art::kInk, art::kPaper, 0.35), true);
+  auto caption = frame::layout::makeText("drags", 178, 8, 124, 11,
+                                         art::mix(art::kInk, art::kPaper, 0.35), true);
   caption->setText("DRAGS");
   addChild(caption);
   // The counter's own picture until the first counted release.

@@ -26,8 +26,9 @@ class TarquelHouseHighlight : public Clip {
  protected:
   void frameChanged() override {
     if (currentFrame() == 2) {
-      setShapes({Shape::roundRect({-kHalf - 3, -kHalf - 3, layout::kHouseSize + 6, layout::kHouseSize + 6}, 18,
-                                  art::withAlpha(art::kGlow, 0.35), art::kGlow, 6)});
+      setShapes({Shape::roundRect({-kHalf - 3, -kHalf - 3, layout::kHouseSize + 6,
+                                   layout::kHouseSize + 6},
+                                  18, art::withAlpha(art::kGlow, 0.35), art::kGlow, 6)});
     } else {
       setShapes({});
     }
@@ -35,8 +36,8 @@ class TarquelHouseHighlight : public Clip {
 
  private:
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().label("off", 1).stop(1).label("on", 2).stop(2).at(2, &TarquelHouseHighlight::onLit);
+    static const Timeline t = Timeline().label("off", 1).stop(1).label("on", 2).stop(2).at(
+        2, &TarquelHouseHighlight::onLit);
     return t;
   }
   void onLit() {
@@ -59,7 +60,8 @@ const Timeline& TarquelHouse::timeline() {
                                 .stop(kAnger)
                                 .child("TARQUEL_HOUSE_HIGHLIGHT", "over", 1, 2)
                                 .child("TARQUEL_FACE_DESIGN", "ha", kFine, kAnger)
-                                .child("TARQUEL_ANGER_LOOP", "okori", kAnger, kAnger, Transform::at(34, -36))
+                                .child("TARQUEL_ANGER_LOOP", "okori", kAnger, kAnger,
+                                       Transform::at(34, -36))
                                 .at(1, &TarquelHouse::onEmpty)
                                 .at(kFine, &TarquelHouse::onOccupied)
                                 .at(kAnger, &TarquelHouse::onOccupied);
@@ -107,8 +109,10 @@ void TarquelHouse::frameChanged() {
   const int f = currentFrame();
   Color tile = f == kFine ? art::kTileFine : f == kAnger ? art::kTileAnger : art::kTile;
   std::vector<Shape> look = {
-      Shape::roundRect({-kHalf, -kHalf + 4, layout::kHouseSize, layout::kHouseSize}, 16, art::mix(tile, art::kInk, 0.3)),
-      Shape::roundRect({-kHalf, -kHalf, layout::kHouseSize, layout::kHouseSize}, 16, tile, art::mix(tile, art::kInk, 0.4), 2),
+      Shape::roundRect({-kHalf, -kHalf + 4, layout::kHouseSize, layout::kHouseSize}, 16,
+                       art::mix(tile, art::kInk, 0.3)),
+      Shape::roundRect({-kHalf, -kHalf, layout::kHouseSize, layout::kHouseSize}, 16, tile,
+                       art::mix(tile, art::kInk, 0.4), 2),
   };
   if (f < kFine) {
     // An empty house: a doormat that waits for somebody.
@@ -116,7 +120,9 @@ void TarquelHouse::frameChanged() {
   }
   setShapes(std::move(look));
   if (Clip* mood = child("mood")) {
-    mood->setShapes(f == kFine ? art::contentLook() : f == kAnger ? art::angryLook() : std::vector<Shape>{});
+    mood->setShapes(f == kFine    ? art::contentLook()
+                    : f == kAnger ? art::angryLook()
+                                  : std::vector<Shape>{});
   }
 }
 

@@ -79,11 +79,14 @@ class TarquelHowtoHouse : public Clip {
     const int f = currentFrame();
     const double h = kTile / 2;
     Color tile = f == 3 ? art::kTileFine : f == 4 ? art::kTileAnger : art::kTile;
-    std::vector<Shape> s = {Shape::roundRect({-h, -h, kTile, kTile}, 12, tile, art::mix(tile, art::kInk, 0.4), 2)};
+    std::vector<Shape> s = {
+        Shape::roundRect({-h, -h, kTile, kTile}, 12, tile, art::mix(tile, art::kInk, 0.4), 2)};
     if (f == 4) art::add(s, art::angerMark(h - 6, -h + 6, 18));
     setShapes(std::move(s));
     if (Clip* mood = child("mood")) {
-      mood->setShapes(f == 3 ? art::contentLook(kScale) : f == 4 ? art::angryLook(kScale) : std::vector<Shape>{});
+      mood->setShapes(f == 3   ? art::contentLook(kScale)
+                      : f == 4 ? art::angryLook(kScale)
+                               : std::vector<Shape>{});
     }
   }
 
@@ -127,9 +130,11 @@ class TarquelHowtoPiece : public Clip {
     if (!body) return;
     Transform pose;
     if (f >= kOver && f < kDrag) pose = Transform::at(0, -6).scaled(1.1);
-    if (f >= kDrag) pose = Transform::at(0, -6).scaled(1.1).turned(12 * std::sin((f - kDrag) * M_PI / 2));
+    if (f >= kDrag)
+      pose = Transform::at(0, -6).scaled(1.1).turned(12 * std::sin((f - kDrag) * M_PI / 2));
     body->setTransform(pose);
-    setShapes({Shape::ellipse({-18, 20, 36, 9}, art::withAlpha(art::kInk, f >= kOver ? 0.15 : 0.25))});
+    setShapes(
+        {Shape::ellipse({-18, 20, 36, 9}, art::withAlpha(art::kInk, f >= kOver ? 0.15 : 0.25))});
   }
 
  private:
@@ -141,9 +146,11 @@ class TarquelHowtoPiece : public Clip {
                                   .stop(kOver)
                                   .label("drag", kDrag)
                                   .child("TARQUEL_HOWTO_FACE", "ha", 1, kDragEnd)
-                                  .code(1, [](Clip& c) {
-                                    if (Clip* face = c.child("ha")) face->gotoAndStop(c.name());
-                                  })
+                                  .code(1,
+                                        [](Clip& c) {
+                                          if (Clip* face = c.child("ha"))
+                                            face->gotoAndStop(c.name());
+                                        })
                                   .code(kBackToRest, [](Clip& c) { c.gotoAndStop(1); })
                                   .code(kDragEnd, [](Clip& c) { c.gotoAndPlay("drag"); });
     return t;
@@ -208,14 +215,16 @@ class TarquelHowto : public Clip {
           .code(56, [=](Clip& c) { house(c, "h3", "fine", "c"); })
           .code(71, [=](Clip& c) { piece(c, "b", "over", false); })
           .code(78, [=](Clip& c) { piece(c, "b", "drag", true); })
-          .code(89, [=](Clip& c) {
-            house(c, "h2", "anger", "b");
-            house(c, "h3", "anger");
-          })
-          .code(111, [=](Clip& c) {
-            house(c, "h3", "fine");
-            house(c, "h2", "stay");
-          })
+          .code(89,
+                [=](Clip& c) {
+                  house(c, "h2", "anger", "b");
+                  house(c, "h3", "anger");
+                })
+          .code(111,
+                [=](Clip& c) {
+                  house(c, "h3", "fine");
+                  house(c, "h2", "stay");
+                })
           .code(112, [=](Clip& c) { piece(c, "b", "drag", true); })
           .code(125, [=](Clip& c) { house(c, "h1", "fine", "b"); })
           .code(134, [=](Clip& c) { piece(c, "a", "over", false); })

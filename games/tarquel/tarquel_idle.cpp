@@ -18,7 +18,9 @@ constexpr int kOn = 2;
 constexpr int kCheck = 5;
 constexpr int kBack = 6;
 
-int randomBelow(double span, double from) { return static_cast<int>(std::floor(random01() * span + from)); }
+int randomBelow(double span, double from) {
+  return static_cast<int>(std::floor(random01() * span + from));
+}
 
 RegisterClip<TarquelFrameToggler> regToggler("TARQUEL_FRAME_TOGGLER");
 

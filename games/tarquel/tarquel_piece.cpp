@@ -125,7 +125,8 @@ void TarquelPiece::drop_F() {
   g->highlightsOff();
   if (Clip* f = face()) f->gotoAndPlay("stay");
   g->kaisu += 1;
-  if (auto* counter = dynamic_cast<TextField*>(g->find("footer.kaisu_i"))) counter->setText(std::to_string(g->kaisu));
+  if (auto* counter = dynamic_cast<TextField*>(g->find("footer.kaisu_i")))
+    counter->setText(std::to_string(g->kaisu));
   TarquelHouse* h = !droptarg.empty() && droptarg[0] == 'h' ? g->house(droptarg) : nullptr;
   if (h && h->k.empty()) {
     g->swapWithMarker(*this);

@@ -28,7 +28,8 @@ class TarquelReturnHome : public Clip {
                                   .label("off", 1)
                                   .stop(1)
                                   .label("on", kOn)
-                                  .code(1, [](Clip& c) { static_cast<TarquelReturnHome&>(c).k = 0; })
+                                  .code(1,
+                                        [](Clip& c) { static_cast<TarquelReturnHome&>(c).k = 0; })
                                   .at(kStep, &TarquelReturnHome::onStep)
                                   .code(kBack, [](Clip& c) { c.gotoAndPlay("on"); });
     return t;

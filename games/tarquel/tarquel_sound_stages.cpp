@@ -35,7 +35,8 @@ class TarquelEffectStage : public Clip {
 struct TarquelSeStage : TarquelEffectStage {
   TarquelSeStage() : TarquelEffectStage(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = effectTimeline("stay", {"push", "tsumamu", "tsumamu_s", "in", "over3", "game_clear"});
+    static const Timeline t = effectTimeline("stay", {"push", "tsumamu", "tsumamu_s", "in", "over3",
+                                                      "game_clear"});
     return t;
   }
 };

@@ -15,7 +15,8 @@ class BedBlanket : public StageClip {
   static const Timeline& timeline() {
     static const Timeline t = base(4)
                                   .stop(2)
-                                  .child("WINTAM_PROP_BLANKET", "mouhu", 1, 4, Transform::at(48, -14))
+                                  .child("WINTAM_PROP_BLANKET", "mouhu", 1, 4,
+                                         Transform::at(48, -14))
                                   .at(2, &BedBlanket::onBlanket)
                                   .at(3, &BedBlanket::onPlainStep)
                                   .at(4, &BedBlanket::onSkip2Step);
@@ -38,7 +39,8 @@ class BedPillow : public StageClip {
   static const Timeline& timeline() {
     static const Timeline t = base(7)
                                   .stops({2, 3, 4, 5})
-                                  .child("WINTAM_PROP_PILLOW", "makura", 1, 7, Transform::at(-66, -16))
+                                  .child("WINTAM_PROP_PILLOW", "makura", 1, 7,
+                                         Transform::at(-66, -16))
                                   .at(2, &BedPillow::onPillow)
                                   .at(3, &BedPillow::onPatientHeals)
                                   .at(4, &BedPillow::onPatientHeals)

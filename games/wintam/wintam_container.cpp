@@ -17,9 +17,8 @@ const Timeline& containerTimeline() {
 RegisterClip<WintamContainer> reg(wintamParams().containerClass);
 
 // Every flag of the game, reset at every game start.
-const char* const kFlags[] = {"tokurei", "seikai",  "cooking", "danro_ok", "shokuzai",
-                              "child1",  "child2",  "bed",     "makura",   "hyounou",
-                              "yuge_ok", "power_done"};
+const char* const kFlags[] = {"tokurei", "seikai", "cooking", "danro_ok", "shokuzai", "child1",
+                              "child2",  "bed",    "makura",  "hyounou",  "yuge_ok",  "power_done"};
 
 }  // namespace
 

@@ -13,7 +13,8 @@ namespace {
 template <int N, bool NeedsGame>
 class FireLoop : public Loop<N, true, NeedsGame> {
  public:
-  FireLoop(Color colour, double size) : Loop<N, true, NeedsGame>(timeline()), colour_(colour), size_(size) {
+  FireLoop(Color colour, double size)
+      : Loop<N, true, NeedsGame>(timeline()), colour_(colour), size_(size) {
     frameChanged();
   }
   static const Timeline& timeline() {
@@ -28,7 +29,8 @@ class FireLoop : public Loop<N, true, NeedsGame> {
     for (int i = -1; i <= 1; ++i) {
       double h = size_ * (0.8 + 0.25 * std::sin(f * 1.3 + i * 2.0)) * (i == 0 ? 1.2 : 0.8);
       double x = i * size_ * 0.45;
-      s.push_back(Shape::polygon({{x - size_ * 0.3, 0}, {x + size_ * 0.3, 0}, {x + 2 * std::sin(f + i), -h}}, colour_));
+      s.push_back(Shape::polygon(
+          {{x - size_ * 0.3, 0}, {x + size_ * 0.3, 0}, {x + 2 * std::sin(f + i), -h}}, colour_));
     }
     this->setShapes(std::move(s));
   }

@@ -16,7 +16,8 @@ class FireStage : public StageClip {
   FireStage() : StageClip(timeline()) {
     // The hearth glows warmer with every level.
     double r = 40 + 10 * Level;
-    setShapes({Shape::ellipse({-r, -r * 0.6, 2 * r, 1.2 * r}, art::withAlpha(art::kGlow, 0.08 + 0.05 * Level))});
+    setShapes({Shape::ellipse({-r, -r * 0.6, 2 * r, 1.2 * r},
+                              art::withAlpha(art::kGlow, 0.08 + 0.05 * Level))});
     setMouseEnabled(false);
   }
   static const Timeline& timeline() {

@@ -18,7 +18,8 @@ class HpMeter : public Clip {
  public:
   HpMeter() : Clip(timeline()) {
     using namespace art;
-    setShapes({Shape::roundRect({-34, -6, kTrackWidth + 44, HpBar::kHeight + 12}, 8, withAlpha(kWhite, 0.9), kInk, 2),
+    setShapes({Shape::roundRect({-34, -6, kTrackWidth + 44, HpBar::kHeight + 12}, 8,
+                                withAlpha(kWhite, 0.9), kInk, 2),
                Shape::rect({0, 0, kTrackWidth, HpBar::kHeight}, rgb(0x3b3b48))});
     caption(*this, "HP", -17, -3, 30, kInk, 12);
   }

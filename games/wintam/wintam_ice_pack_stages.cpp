@@ -12,8 +12,8 @@ class IcePackStage1 : public StageClip {
  public:
   IcePackStage1() : StageClip(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t =
-        base(3).at(2, &IcePackStage1::onPlainStep).at(3, &IcePackStage1::onSkip2Step);
+    static const Timeline
+        t = base(3).at(2, &IcePackStage1::onPlainStep).at(3, &IcePackStage1::onSkip2Step);
     return t;
   }
 };
@@ -25,7 +25,8 @@ class IcePack : public StageClip {
   static const Timeline& timeline() {
     static const Timeline t = base(3)
                                   .stop(2)
-                                  .child("WINTAM_PROP_ICE_PACK", "hyounou", 1, 3, Transform::at(0, -30))
+                                  .child("WINTAM_PROP_ICE_PACK", "hyounou", 1, 3,
+                                         Transform::at(0, -30))
                                   .at(2, &IcePack::onOffer)
                                   .at(3, &IcePack::onAgain);
     return t;

@@ -17,8 +17,11 @@ class Item2LevelView : public Clip {
   }
 
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().frames(6).label("stay", 6).stops({1, 2, 3, 4, 5, 6}).at(1, &Item2LevelView::onFirstFrame);
+    static const Timeline t = Timeline()
+                                  .frames(6)
+                                  .label("stay", 6)
+                                  .stops({1, 2, 3, 4, 5, 6})
+                                  .at(1, &Item2LevelView::onFirstFrame);
     return t;
   }
 

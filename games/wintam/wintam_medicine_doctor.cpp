@@ -28,9 +28,12 @@ class MedicineDoctor : public StageClip {
     static const Timeline t = base(214)
                                   .label("seikou", 135)
                                   .label("non", kNon)
-                                  .child("WINTAM_PROP_DOCTOR", "dr", 1, 214, Transform::at(-52, 100))
-                                  .child("WINTAM_PROP_DOCTOR_BAG", "p", 1, 214, Transform::at(16, -6))
-                                  .child("WINTAM_PROP_SYRINGE", "chusha", 1, 214, Transform::at(-20, -14))
+                                  .child("WINTAM_PROP_DOCTOR", "dr", 1, 214,
+                                         Transform::at(-52, 100))
+                                  .child("WINTAM_PROP_DOCTOR_BAG", "p", 1, 214,
+                                         Transform::at(16, -6))
+                                  .child("WINTAM_PROP_SYRINGE", "chusha", 1, 214,
+                                         Transform::at(-20, -14))
                                   .at(2, &MedicineDoctor::onChoose)
                                   .at(kInjectionCheck, &MedicineDoctor::onInjectionCheck)
                                   .at(43, &MedicineDoctor::onPatientDodges)

@@ -15,7 +15,8 @@ class MedicineHerbs : public StageClip {
   static const Timeline& timeline() {
     static const Timeline t = base(4)
                                   .stop(2)
-                                  .child("WINTAM_PROP_HERB_BAG", "hukuro", 1, 4, Transform::at(0, -6))
+                                  .child("WINTAM_PROP_HERB_BAG", "hukuro", 1, 4,
+                                         Transform::at(0, -6))
                                   .at(2, &MedicineHerbs::onTake)
                                   .at(3, &MedicineHerbs::onPlainStep)
                                   .at(4, &MedicineHerbs::onSkip2Step);
@@ -52,7 +53,8 @@ class MedicineCapsule : public StageClip {
     static const Timeline t = base(4)
                                   .stop(2)
                                   .child("WINTAM_PROP_CUP", "cup", 1, 4, Transform::at(20, -6))
-                                  .child("WINTAM_PROP_CAPSULE", "capsule", 1, 4, Transform::at(-14, -10))
+                                  .child("WINTAM_PROP_CAPSULE", "capsule", 1, 4,
+                                         Transform::at(-14, -10))
                                   .at(2, &MedicineCapsule::onTake)
                                   .at(3, &MedicineCapsule::onPlainStep)
                                   .at(4, &MedicineCapsule::onSkip2Step);

@@ -89,12 +89,15 @@ frame::GameParams wintamRow() {
                   .needsM = true,
                   .maxGuard = true,
                   .passFirstLetter = false},
-      .seStage = frame::effectStage({"f_push", "p_push", "p_ok", "shutsugen", "lv_up", "braboo", "boo",
-                                     "heal_up", "healest", "jump", "chakuchi", "bound", "tsukamu",
-                                     "tsukeru", "nezikomu", "kime"}),
+      .seStage = frame::effectStage({"f_push", "p_push", "p_ok", "shutsugen", "lv_up", "braboo",
+                                     "boo", "heal_up", "healest", "jump", "chakuchi", "bound",
+                                     "tsukamu", "tsukeru", "nezikomu", "kime"}),
       // Stretches end at frames 1, 5, 11, 18 and 28.
       .bgmStage = {.frames = 28,
-                   .stretches = {{"Lv1", 2, 5, ""}, {"Lv2", 6, 11, ""}, {"Lv3", 12, 18, ""}, {"OFF", 19, 28, ""}}},
+                   .stretches = {{"Lv1", 2, 5, ""},
+                                 {"Lv2", 6, 11, ""},
+                                 {"Lv3", 12, 18, ""},
+                                 {"OFF", 19, 28, ""}}},
       .callsShokiAll = true,  // WINTAM's defaults are empty
   };
 }

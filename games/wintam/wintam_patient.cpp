@@ -15,10 +15,14 @@ using Pose = PatientLook::Pose;
 
 Point faceCentre(Pose pose) {
   switch (pose) {
-    case Pose::Sitting: return {0, 6};
-    case Pose::Wrapped: return {0, -62};
-    case Pose::SittingUp: return {-34, -58};
-    case Pose::Lying: return {-62, -24};
+    case Pose::Sitting:
+      return {0, 6};
+    case Pose::Wrapped:
+      return {0, -62};
+    case Pose::SittingUp:
+      return {-34, -58};
+    case Pose::Lying:
+      return {-62, -24};
   }
   return {0, 0};
 }
@@ -191,7 +195,9 @@ void Patient::frameChanged() {
       s.push_back(Shape::roundRect({-44, 64, 88, 8}, 4, rgb(0xc9b27c)));  // a floor mat
       break;
     case Pose::Wrapped:
-      s.push_back(Shape::polygon({{dodge - 36, -8}, {dodge - 18, -70}, {dodge + 18, -70}, {dodge + 36, -8}}, kBlanket, kInk, 1.5));
+      s.push_back(
+          Shape::polygon({{dodge - 36, -8}, {dodge - 18, -70}, {dodge + 18, -70}, {dodge + 36, -8}},
+                         kBlanket, kInk, 1.5));
       break;
     case Pose::SittingUp:
       s.push_back(Shape::roundRect({dodge - 52, -50, 36, 46}, 10, pyjama, kInk, 1.5));
@@ -200,17 +206,21 @@ void Patient::frameChanged() {
     case Pose::Lying:
       s.push_back(Shape::roundRect({-84, -38, 44, 22}, 10, kPillow, kInk, 1.2));
       s.push_back(Shape::roundRect({dodge - 46, -32, 136, 26}, 10, kQuilt, kInk, 1.5));
-      for (int i = 0; i < 4; ++i) s.push_back(Shape::circle(dodge - 26 + i * 30, -19, 4, withAlpha(kWhite, 0.8)));
+      for (int i = 0; i < 4; ++i)
+        s.push_back(Shape::circle(dodge - 26 + i * 30, -19, 4, withAlpha(kWhite, 0.8)));
       break;
   }
   add(s, face(fc.x, fc.y, 16, look_.skin, look_.smile));
-  if (look_.smile < 0.3) s.push_back(Shape::ellipse({fc.x - 13, fc.y + 1, 7, 4}, withAlpha(kFever, 0.7)));
+  if (look_.smile < 0.3)
+    s.push_back(Shape::ellipse({fc.x - 13, fc.y + 1, 7, 4}, withAlpha(kFever, 0.7)));
   // The remedy on its way to the mouth.
   Point hand{fc.x + 20, fc.y + 8};
   if (seq == "yakusou") {
     s.push_back(Shape::ellipse({hand.x - 6, hand.y - 5, 14, 8}, rgb(0x4caf50), kInk, 1));
   } else if (seq == "kona") {
-    s.push_back(Shape::polygon({{hand.x - 6, hand.y + 4}, {hand.x + 8, hand.y + 4}, {hand.x + 1, hand.y - 6}}, kWhite, kInk, 1));
+    s.push_back(Shape::polygon(
+        {{hand.x - 6, hand.y + 4}, {hand.x + 8, hand.y + 4}, {hand.x + 1, hand.y - 6}}, kWhite,
+        kInk, 1));
   } else if (seq == "capsule") {
     s.push_back(Shape::roundRect({hand.x - 7, hand.y - 3, 14, 7}, 3.5, rgb(0xe84a4a), kInk, 1));
   } else if (seq == "nabe") {

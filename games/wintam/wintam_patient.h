@@ -21,14 +21,14 @@ class WintamContainer;
 // such event (and no such label when the label's frame is 0).
 struct SequenceFrames {
   int frames = 1;
-  int onLabel = 0, on = 0;                   // healing step, stop
-  int yakusouLabel = 0, yakusou[2] = {};     // hide the herb bag; step, stop
-  int konaLabel = 0, kona[5] = {};           // hide cup, hide powder, show paper, show cup; step, stop
-  int capsuleLabel = 0, capsule[4] = {};     // hide cup, hide capsule, show cup; step, stop
-  int kidukuLabel = 0, kiduku = 0;           // stop; the medicine's stage plays on
-  int yokeruLabel = 0, yokeru = 0;           // stop
-  int modoruLabel = 0, modoru = 0;           // hand the turn back, stop
-  int nabeLabel = 0, nabe[4] = {};           // father to the floor; step (tokurei 1); father on; stop
+  int onLabel = 0, on = 0;                // healing step, stop
+  int yakusouLabel = 0, yakusou[2] = {};  // hide the herb bag; step, stop
+  int konaLabel = 0, kona[5] = {};        // hide cup, hide powder, show paper, show cup; step, stop
+  int capsuleLabel = 0, capsule[4] = {};  // hide cup, hide capsule, show cup; step, stop
+  int kidukuLabel = 0, kiduku = 0;        // stop; the medicine's stage plays on
+  int yokeruLabel = 0, yokeru = 0;        // stop
+  int modoruLabel = 0, modoru = 0;        // hand the turn back, stop
+  int nabeLabel = 0, nabe[4] = {};        // father to the floor; step (tokurei 1); father on; stop
 };
 
 // How the patient is drawn in a state.
@@ -62,7 +62,7 @@ class Patient : public Clip {
   void onNoticeNeedle();  // stop; the medicine's stage plays on
   void onStop();
   void onFatherToFloor();
-  void onStewStep();      // tokurei 1, then the healing step
+  void onStewStep();  // tokurei 1, then the healing step
   void onFatherOn();
   // junbanNext, stop: the end of "modoru" and the snug and bed states' entry.
   void onHandOnAndStop();

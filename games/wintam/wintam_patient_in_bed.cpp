@@ -21,8 +21,10 @@ SequenceFrames inBedFrames() {
   f.frames = 663;
   f.onLabel = 9, f.on = 35;
   f.yakusouLabel = 36, f.yakusou[0] = 51, f.yakusou[1] = 107;
-  f.konaLabel = 108, f.kona[0] = 122, f.kona[1] = 131, f.kona[2] = 166, f.kona[3] = 176, f.kona[4] = 187;
-  f.capsuleLabel = 188, f.capsule[0] = 202, f.capsule[1] = 211, f.capsule[2] = 253, f.capsule[3] = 264;
+  f.konaLabel = 108, f.kona[0] = 122, f.kona[1] = 131, f.kona[2] = 166, f.kona[3] = 176,
+  f.kona[4] = 187;
+  f.capsuleLabel = 188, f.capsule[0] = 202, f.capsule[1] = 211, f.capsule[2] = 253,
+  f.capsule[3] = 264;
   return f;
 }
 
@@ -38,7 +40,8 @@ constexpr int kFinaleEnd = 663;
 
 class PatientInBed : public Patient {
  public:
-  PatientInBed() : Patient(timeline(), {Pose::Lying, art::mix(art::kSickSkin, art::kSkin, 0.9), 0.7}) {
+  PatientInBed()
+      : Patient(timeline(), {Pose::Lying, art::mix(art::kSickSkin, art::kSkin, 0.9), 0.7}) {
     auto ends = sequenceEnds(inBedFrames());
     ends.emplace_back("hyounou", kHyounouEnd);
     ends.emplace_back("dr", kDrEnd);
@@ -238,7 +241,9 @@ class PatientInBed : public Patient {
     if (f >= kPutOn) s.push_back(Shape::roundRect({x - 22, sy - 4, 44, 10}, 4, kFire, kInk, 1));
     if (f >= 652) {
       double twist = f >= 656 ? 0 : 8 * std::sin(f);
-      s.push_back(Shape::polygon({{x - 18 + twist, y - 96}, {x + 18 + twist, y - 96}, {x + twist, y - 122}}, kFamily, kInk, 1));
+      s.push_back(
+          Shape::polygon({{x - 18 + twist, y - 96}, {x + 18 + twist, y - 96}, {x + twist, y - 122}},
+                         kFamily, kInk, 1));
       s.push_back(Shape::circle(x + twist, y - 124, 5, kWhite, kInk, 1));
     }
     s.push_back(Shape::circle(x, y - 84, 30, withAlpha(kGlow, 0.3)));
@@ -258,7 +263,8 @@ class WornIcePack : public Clip {
   }
   static const Timeline& timeline() {
     static const Timeline t =
-        Timeline().frames(3).label("stay", 1).stop(1).label("on", 2).stop(2).label("off", 3).stop(3);
+        Timeline().frames(3).label("stay", 1).stop(1).label("on", 2).stop(2).label("off", 3).stop(
+            3);
     return t;
   }
 
@@ -303,7 +309,8 @@ class PatientGlow : public Clip {
       return;
     }
     double k = f <= 25 ? art::progress(f, 2, 25) : 1.0;
-    Color c = f <= 25 ? art::mix(art::kWhite, art::kGlow, k) : art::mix(art::kGlow, rgb(0xffb300), art::progress(f, 26, 40));
+    Color c = f <= 25 ? art::mix(art::kWhite, art::kGlow, k)
+                      : art::mix(art::kGlow, rgb(0xffb300), art::progress(f, 26, 40));
     double r = 30 + 90 * k;
     setShapes({Shape::ellipse({-r, -r * 0.6, 2 * r, 1.2 * r}, art::withAlpha(c, 0.35)),
                Shape::ellipse({-r * 0.6, -r * 0.36, 1.2 * r, 0.72 * r}, art::withAlpha(c, 0.45))});

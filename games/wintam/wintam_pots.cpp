@@ -10,7 +10,8 @@ namespace {
 
 std::vector<Shape> potShapes() {
   using namespace art;
-  return {Shape::ellipse({-26, -26, 52, 34}, kPot, kInk, 1.5), Shape::rect({-30, -28, 60, 6}, rgb(0x5c5c68), kInk, 1),
+  return {Shape::ellipse({-26, -26, 52, 34}, kPot, kInk, 1.5),
+          Shape::rect({-30, -28, 60, 6}, rgb(0x5c5c68), kInk, 1),
           Shape::rect({-36, -24, 8, 4}, kInk), Shape::rect({28, -24, 8, 4}, kInk),
           Shape::ellipse({-22, -30, 44, 8}, kStew)};
 }
@@ -38,7 +39,8 @@ class CookingPot : public Clip {
  public:
   CookingPot() : Clip(timeline()) { setShapes(potShapes()); }
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().frames(1).child("WINTAM_STEW_STEAM", "yuge", 1, 1, Transform::at(0, -30));
+    static const Timeline t = Timeline().frames(1).child("WINTAM_STEW_STEAM", "yuge", 1, 1,
+                                                         Transform::at(0, -30));
     return t;
   }
 };

@@ -18,7 +18,8 @@ constexpr Point kPatientChest = {240, 280};
 
 class PowerBeam : public Clip {
  public:
-  PowerBeam(const Timeline& t, Color colour, int stepFrame) : Clip(t), colour_(colour), step_(stepFrame) {
+  PowerBeam(const Timeline& t, Color colour, int stepFrame)
+      : Clip(t), colour_(colour), step_(stepFrame) {
     setMouseEnabled(false);
   }
 
@@ -109,10 +110,13 @@ class Beam : public PowerBeam {
  public:
   Beam() : PowerBeam(timeline(), colour(), stepFrame()) {}
   static constexpr int stepFrame() { return N == 1 ? 34 : N == 2 ? 29 : 32; }
-  static constexpr Color colour() { return N == 1 ? art::kFamily : N == 2 ? rgb(0xf2a33a) : rgb(0xe86fa8); }
+  static constexpr Color colour() {
+    return N == 1 ? art::kFamily : N == 2 ? rgb(0xf2a33a) : rgb(0xe86fa8);
+  }
   static const Timeline& timeline() {
-    static const Timeline t =
-        build(stepFrame(), N == 1 ? &PowerBeam::onBeam1 : N == 2 ? &PowerBeam::onBeam2 : &PowerBeam::onBeam3);
+    static const Timeline t = build(stepFrame(), N == 1   ? &PowerBeam::onBeam1
+                                                 : N == 2 ? &PowerBeam::onBeam2
+                                                          : &PowerBeam::onBeam3);
     return t;
   }
 };

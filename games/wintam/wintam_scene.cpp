@@ -34,7 +34,8 @@ class WintamScene : public frame::TurnScene {
           .label("gattai", 113)
           .label("cong", kCong)
           .stop(kCong)
-          .child("WINTAM_OPENING_CARD", "card", 1, 85, Transform::at(240, 230).faded(0), Transform::at(240, 212))
+          .child("WINTAM_OPENING_CARD", "card", 1, 85, Transform::at(240, 230).faded(0),
+                 Transform::at(240, 212))
           .child("WINTAM_SLOT_FIREPLACE", "p6", 1, kCong, Transform::at(72, 300))
           .child("WINTAM_SLOT_BED", "p2", 1, kCong, Transform::at(240, 300))
           .child("WINTAM_PATIENT_AREA", "ons", 1, kCong)
@@ -42,8 +43,8 @@ class WintamScene : public frame::TurnScene {
           .child("WINTAM_SLOT_FAMILY", "p1", 1, kCong, Transform::at(400, 470))
           .child("WINTAM_SLOT_FOOD", "p4", 1, kCong, Transform::at(100, 462))
           .child("WINTAM_SLOT_ICE_PACK", "p5", 1, kCong, Transform::at(215, 467))
-          .child("WINTAM_GATTAI_SPARKLE", "kira", 113, kGattaiEnd - 1, Transform::at(240, 220).scaled(0.2),
-                 Transform::at(240, 220).scaled(1.4))
+          .child("WINTAM_GATTAI_SPARKLE", "kira", 113, kGattaiEnd - 1,
+                 Transform::at(240, 220).scaled(0.2), Transform::at(240, 220).scaled(1.4))
           .child(wintamParams().classes.sequencer, "junban", 1, kCong)
           .at(1, &WintamScene::onOpeningStart)
           .at(kOpeningEnd, &WintamScene::onOpeningEnd)
@@ -106,18 +107,21 @@ class WintamScene : public frame::TurnScene {
     s.push_back(Shape::rect({52, 4, 40, 50}, rgb(0x9b4a3a), kInk, 1.5));
     s.push_back(Shape::rect({46, 0, 52, 10}, rgb(0x7d3a2e), kInk, 1.5));
     s.push_back(Shape::polygon({{0, 80}, {240, 30}, {480, 80}}, rgb(0x6d3d2c), kInk, 2));
-    s.push_back(Shape::polygon({{0, 80}, {240, 30}, {480, 80}, {480, 86}, {240, 38}, {0, 86}}, rgb(0xf4f8ff)));
+    s.push_back(Shape::polygon({{0, 80}, {240, 30}, {480, 80}, {480, 86}, {240, 38}, {0, 86}},
+                               rgb(0xf4f8ff)));
     // The room: wall, floor, a window with snow falling outside.
     s.push_back(Shape::rect({0, 84, 480, kFloorY - 84}, rgb(0xf1dfc0)));
     s.push_back(Shape::rect({0, kFloorY, 480, h - kFloorY}, rgb(0xc08a57)));
     for (int i = 1; i < 6; ++i) {
-      s.push_back(Shape::line({{0, kFloorY + i * 18.0}, {480, kFloorY + i * 18.0}}, rgb(0xa8764a), 1));
+      s.push_back(
+          Shape::line({{0, kFloorY + i * 18.0}, {480, kFloorY + i * 18.0}}, rgb(0xa8764a), 1));
     }
     s.push_back(Shape::rect({0, kFloorY - 2, 480, 6}, kDarkWood));
     s.push_back(Shape::roundRect({360, 130, 90, 72}, 6, rgb(0x27386a), kDarkWood, 5));
     s.push_back(Shape::line({{405, 130}, {405, 202}}, kDarkWood, 4));
     s.push_back(Shape::line({{360, 166}, {450, 166}}, kDarkWood, 4));
-    for (int i = 0; i < 5; ++i) s.push_back(Shape::circle(370 + i * 18, 140 + (i * 23) % 56, 2.5, kWhite));
+    for (int i = 0; i < 5; ++i)
+      s.push_back(Shape::circle(370 + i * 18, 140 + (i * 23) % 56, 2.5, kWhite));
     // The chimney breast over the hearth.
     s.push_back(Shape::rect({42, 84, 60, 148}, rgb(0xb8a99a), kInk, 1));
     setShapes(std::move(s));

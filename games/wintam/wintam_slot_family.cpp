@@ -12,7 +12,9 @@ namespace {
 
 class FamilySlot : public Slot {
  public:
-  FamilySlot() : Slot(timeline(), 14, {{15, 21}, {22, 28}}) { art::caption(*this, "Family", 0, -124, 110); }
+  FamilySlot() : Slot(timeline(), 14, {{15, 21}, {22, 28}}) {
+    art::caption(*this, "Family", 0, -124, 110);
+  }
 
   static const Timeline& timeline() {
     static const Timeline t = base(30)

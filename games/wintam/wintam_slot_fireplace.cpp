@@ -17,15 +17,18 @@ class FireplaceSlot : public Slot {
                Shape::rect({-68, -78, 136, 12}, rgb(0x7f7a73), kInk, 1.5),
                Shape::roundRect({-40, -30, 80, 100}, 30, rgb(0x2a1c16)),
                Shape::rect({-40, 20, 80, 50}, rgb(0x2a1c16)),
-               Shape::roundRect({-30, 52, 60, 10}, 4, kDarkWood), Shape::roundRect({-24, 44, 48, 9}, 4, kWood)});
+               Shape::roundRect({-30, 52, 60, 10}, 4, kDarkWood),
+               Shape::roundRect({-24, 44, 48, 9}, 4, kWood)});
     caption(*this, "Fireplace", 0, 74, 110, kWhite);
   }
 
   static const Timeline& timeline() {
     static const Timeline t = base(36)
                                   .child("WINTAM_FIRE_LOOP_A", "fireA", 3, 36, Transform::at(0, 44))
-                                  .child("WINTAM_FIRE_LOOP_B", "fireB", 17, 36, Transform::at(0, 44))
-                                  .child("WINTAM_FIRE_LOOP_C", "fireC", 31, 36, Transform::at(0, 44))
+                                  .child("WINTAM_FIRE_LOOP_B", "fireB", 17, 36,
+                                         Transform::at(0, 44))
+                                  .child("WINTAM_FIRE_LOOP_C", "fireC", 31, 36,
+                                         Transform::at(0, 44))
                                   .child("WINTAM_FIRE_STAGE1", "p", 3, 16)
                                   .child("WINTAM_FIRE_STAGE2", "p", 17, 23)
                                   .child("WINTAM_FIRE_STAGE3", "p", 24, 30)

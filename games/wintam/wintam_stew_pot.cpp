@@ -15,19 +15,20 @@ class StewPot : public StageClip {
   StewPot() : StageClip(timeline()) { showProp("nabe", false); }
 
   static const Timeline& timeline() {
-    static const Timeline t = base(6)
-                                  .label("on", 4)
-                                  .stop(4)
-                                  .child("WINTAM_PROP_INGREDIENTS", "shokuzai", 1, 6, Transform::at(0, 0))
-                                  .child("WINTAM_POT", "nabe", 1, 6, Transform::at(0, 0))
-                                  // A fresh steam clip with the cooked pot: it steams from the start.
-                                  .child("WINTAM_STEW_STEAM", "yuge", 1, 3, Transform::at(0, -30))
-                                  .child("WINTAM_STEW_STEAM", "yuge", 4, 6, Transform::at(0, -30))
-                                  .at(1, &StewPot::onRegister)
-                                  .at(2, &StewPot::onPlainStep)
-                                  .at(3, &StewPot::onSkip2Step)
-                                  .at(5, &StewPot::onPlainStep)
-                                  .at(6, &StewPot::onSkip2Step);
+    static const Timeline
+        t = base(6)
+                .label("on", 4)
+                .stop(4)
+                .child("WINTAM_PROP_INGREDIENTS", "shokuzai", 1, 6, Transform::at(0, 0))
+                .child("WINTAM_POT", "nabe", 1, 6, Transform::at(0, 0))
+                // A fresh steam clip with the cooked pot: it steams from the start.
+                .child("WINTAM_STEW_STEAM", "yuge", 1, 3, Transform::at(0, -30))
+                .child("WINTAM_STEW_STEAM", "yuge", 4, 6, Transform::at(0, -30))
+                .at(1, &StewPot::onRegister)
+                .at(2, &StewPot::onPlainStep)
+                .at(3, &StewPot::onSkip2Step)
+                .at(5, &StewPot::onPlainStep)
+                .at(6, &StewPot::onSkip2Step);
     return t;
   }
 };

@@ -46,7 +46,8 @@ class StewSteam : public Clip {
       double phase = (f * 0.25) + i * 2.1;
       double rise = std::fmod(f * 1.5 + i * 9, 27.0);
       double x = (i - 1) * 12 + 5 * std::sin(phase);
-      s.push_back(Shape::circle(x, -rise, 5 + rise * 0.15, art::withAlpha(art::kWhite, 0.7 * strength * (1 - rise / 30))));
+      s.push_back(Shape::circle(x, -rise, 5 + rise * 0.15,
+                                art::withAlpha(art::kWhite, 0.7 * strength * (1 - rise / 30))));
     }
     setShapes(std::move(s));
   }

@@ -45,7 +45,8 @@ class WarmthBeam : public Clip {
       if (k <= 0 || k >= 1) continue;
       Point c{to.x * k, to.y * k};
       double r = 10 + 8 * std::sin(k * 3.14159);
-      s.push_back(Shape::circle(c.x, c.y, r, art::withAlpha(rgb(0xff9a3c), 0.55), art::withAlpha(art::kGlow, 0.9), 2));
+      s.push_back(Shape::circle(c.x, c.y, r, art::withAlpha(rgb(0xff9a3c), 0.55),
+                                art::withAlpha(art::kGlow, 0.9), 2));
     }
     setShapes(std::move(s));
   }

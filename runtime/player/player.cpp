@@ -43,7 +43,8 @@ bool holds(const Command& c) {
 
 Player::Player(Hooks hooks, std::ostream& out, std::ostream& err)
     : hooks_(std::move(hooks)), out_(out), err_(err) {
-  trace::setSink([this](const std::string& kind, const std::string& details) { line(kind, details); });
+  trace::setSink(
+      [this](const std::string& kind, const std::string& details) { line(kind, details); });
 }
 
 Player::~Player() { trace::setSink({}); }
@@ -124,8 +125,9 @@ int Player::run(std::istream& script) {
       case Command::Kind::Show: {
         Clip* clip = at(c.path);
         if (!clip) return error("no clip at '" + c.path + "'");
-        std::string d = c.path + " " + clip->className() + " " + std::to_string(clip->currentFrame()) +
-                        " " + (clip->currentLabel().empty() ? "-" : clip->currentLabel());
+        std::string d = c.path + " " + clip->className() + " " +
+                        std::to_string(clip->currentFrame()) + " " +
+                        (clip->currentLabel().empty() ? "-" : clip->currentLabel());
         if (clip->isTextField()) d += " " + static_cast<TextField*>(clip)->text();
         line("show", d);
         break;

@@ -43,7 +43,8 @@ std::string restAfterWords(const std::string& line, size_t n) {
   }
   if (i < line.size()) ++i;  // the one separating space
   std::string rest = line.substr(std::min(i, line.size()));
-  while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+  while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+    rest.pop_back();
   return rest;
 }
 
@@ -88,7 +89,9 @@ ParsedLine parseLine(const std::string& raw) {
     if (!needArgs(2)) return fail(verb + " takes two numbers");
     if (!realNumber(w[1], c.x)) return fail("bad number '" + w[1] + "'");
     if (!realNumber(w[2], c.y)) return fail("bad number '" + w[2] + "'");
-    c.kind = verb == "down" ? Command::Kind::Down : verb == "move" ? Command::Kind::Move : Command::Kind::Up;
+    c.kind = verb == "down"   ? Command::Kind::Down
+             : verb == "move" ? Command::Kind::Move
+                              : Command::Kind::Up;
     return {c, ""};
   }
   if (verb == "deactivate" || verb == "activate" || verb == "restart") {

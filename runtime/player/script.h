@@ -8,15 +8,28 @@ namespace yt::player {
 
 struct Command {
   enum class Kind {
-    Tick, Tap, Press, Release, Down, Move, Up,
-    UntilLabel, UntilText, UntilExists, UntilGone,
-    Deactivate, Activate, Restart, Show, Snapshot
+    Tick,
+    Tap,
+    Press,
+    Release,
+    Down,
+    Move,
+    Up,
+    UntilLabel,
+    UntilText,
+    UntilExists,
+    UntilGone,
+    Deactivate,
+    Activate,
+    Restart,
+    Show,
+    Snapshot
   };
   Kind kind = Kind::Tick;
-  long long count = 1;       // tick N, until ... within N
-  std::string path;          // clip path, or the snapshot file
-  std::string arg;           // label name or text for until
-  double x = 0, y = 0;       // down / move / up
+  long long count = 1;  // tick N, until ... within N
+  std::string path;     // clip path, or the snapshot file
+  std::string arg;      // label name or text for until
+  double x = 0, y = 0;  // down / move / up
 };
 
 struct ParsedLine {

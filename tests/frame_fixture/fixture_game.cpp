@@ -78,9 +78,13 @@ GameParams fixtureRow() {
                   .musicFrom = 6,
                   .music = "Lv2",
                   .passFirstLetter = false},
-      .seStage = frame::effectStage({"f_push", "p_push", "p_ok", "shutsugen", "lv_up", "braboo", "boo"}),
+      .seStage = frame::effectStage(
+          {"f_push", "p_push", "p_ok", "shutsugen", "lv_up", "braboo", "boo"}),
       .bgmStage = {.frames = 28,
-                   .stretches = {{"Lv1", 2, 5, ""}, {"Lv2", 6, 11, ""}, {"OFF", 12, 19, ""}, {"lvl0", 20, 28, ""}}},
+                   .stretches = {{"Lv1", 2, 5, ""},
+                                 {"Lv2", 6, 11, ""},
+                                 {"OFF", 12, 19, ""},
+                                 {"lvl0", 20, 28, ""}}},
       .callsShokiAll = false,
   };
 }
@@ -184,8 +188,7 @@ class FixtureScene : public frame::TurnScene {
   static const Timeline& timeline() {
     static const Timeline t = [] {
       Timeline tl;
-      tl.frames(kGattaiEnd)
-          .child(fixtureParams().classes.sequencer, "junban", 1, kGattaiEnd);
+      tl.frames(kGattaiEnd).child(fixtureParams().classes.sequencer, "junban", 1, kGattaiEnd);
       for (int i = 1; i <= 4; ++i) {
         tl.child("FXT_ITEM" + std::to_string(i), "p" + std::to_string(i), 1, kGattaiEnd,
                  Transform::at(60 + 110 * (i - 1), 240));

@@ -26,7 +26,6 @@ const frame::GameParams& fixtureParams();
 // stage `p` plays once after the steps of each turn.
 const frame::GameParams& healParams();
 
-
 // Shows a game container as the root's `vorn`, as the root does for a game
 // label: the title leaves, the container arrives, the app footer shows
 // "game".
@@ -38,8 +37,8 @@ void leaveGame();
 class FixtureContainer : public frame::GameContainer {
  public:
   FixtureContainer();
-  int entries = 0;      // entry frames run
-  int gameStarts = 0;   // game starts run
+  int entries = 0;     // entry frames run
+  int gameStarts = 0;  // game starts run
 
  protected:
   void onEntry() override { ++entries; }

@@ -81,7 +81,9 @@ Timeline itemTimeline(int level, const std::vector<bool>& showings, const Showin
     int end = first + kStepFrames - 1;
     if (showings[s]) tl.child("LEVELUP", "m" + std::to_string(level), first + 2, first + 2);
     const size_t count = showings.size();
-    tl.code(end, [s, count, hook](Clip& c) { static_cast<FixtureItem&>(c).onShowingEnd(s, count, hook); });
+    tl.code(end, [s, count, hook](Clip& c) {
+      static_cast<FixtureItem&>(c).onShowingEnd(s, count, hook);
+    });
   }
   return tl;
 }

@@ -199,17 +199,28 @@ GameParams marvetRowData() {
                     .entrySound = "shutsugen",
                     .registers = true,
                     .secondStep = 20},
-      .scene = {.firstEndSound = "p_over", .maxRule = frame::MaxRule::EqualCap, .maxCountsMaxI = false},
+      .scene = {.firstEndSound = "p_over",
+                .maxRule = frame::MaxRule::EqualCap,
+                .maxCountsMaxI = false},
       .levelUp = {.effectClass = "LEVEL_UP_FXM", .removalFrame = 26, .maxGuard = true},
-      .footer = {.buttons = {{"FXL_SMALL_BUTTON", "f_medal", 206, 6}, {"FXL_SMALL_BUTTON", "sonota", 252, 6}},
+      .footer = {.buttons = {{"FXL_SMALL_BUTTON", "f_medal", 206, 6},
+                             {"FXL_SMALL_BUTTON", "sonota", 252, 6}},
                  .skipCue = "FXM_SKIP_CUE",
                  .retryRestsSequencer = true},
-      .howTo = {.store = "S_marvet", .shown = 0, .trayOpensSheet = true, .sheetClass = "FXL_HOWTO_SHEET"},
+      .howTo = {.store = "S_marvet",
+                .shown = 0,
+                .trayOpensSheet = true,
+                .sheetClass = "FXL_HOWTO_SHEET"},
       .curtain = {.restartsTray = false},
-      .seStage = frame::effectStage({"f_push", "p_push", "p_over", "shutsugen", "lv_up", "braboo", "boo", "skip"}),
+      .seStage = frame::effectStage(
+          {"f_push", "p_push", "p_over", "shutsugen", "lv_up", "braboo", "boo", "skip"}),
       .bgmStage = {.frames = 38,
-                   .stretches = {{"OFF", 1, 1, ""}, {"lvl0", 2, 5, ""}, {"game_start", 6, 20, ""},
-                                 {"lvl2", 21, 25, ""}, {"lvl3", 26, 31, ""}, {"", 32, 38, ""}},
+                   .stretches = {{"OFF", 1, 1, ""},
+                                 {"lvl0", 2, 5, ""},
+                                 {"game_start", 6, 20, ""},
+                                 {"lvl2", 21, 25, ""},
+                                 {"lvl3", 26, 31, ""},
+                                 {"", 32, 38, ""}},
                    .stopsAllSoundsAt = {4}},
       .stores = {{"S_marvet", "iroiro"}},
       .storeDefaults = {{"S_marvet", "how_to_shoki", 1}},
@@ -363,10 +374,11 @@ class SceneArrow : public Clip {
  public:
   SceneArrow() : Clip(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t = Timeline().label("stay", 1).stop(1).label("on", 2).code(10, [](Clip& c) {
-      c.gotoAndStop("stay");
-      if (GameContainer* g = game(c)) g->child("panel")->play();
-    });
+    static const Timeline t = Timeline().label("stay", 1).stop(1).label("on", 2).code(
+        10, [](Clip& c) {
+          c.gotoAndStop("stay");
+          if (GameContainer* g = game(c)) g->child("panel")->play();
+        });
     return t;
   }
 };
@@ -474,18 +486,26 @@ GameParams kestrumRowData() {
                     .registers = false,
                     .closingClip = "boss.boss",
                     .closingFrame = 20},
-      .scene = {.firstEndSound = "p_over", .maxRule = frame::MaxRule::AtOrAboveCap, .maxCountsMaxI = false},
+      .scene = {.firstEndSound = "p_over",
+                .maxRule = frame::MaxRule::AtOrAboveCap,
+                .maxCountsMaxI = false},
       .levelUp = {.effectClass = "LEVEL_UP_FXK",
                   .removalFrame = 31,
                   .needsM = true,
                   .maxGuard = true,
                   .passFirstLetter = true},
-      .howTo = {.store = "S_kestrum", .shown = true, .trayOpensSheet = false, .sheetClass = "FXL_HOWTO_SHEET"},
+      .howTo = {.store = "S_kestrum",
+                .shown = true,
+                .trayOpensSheet = false,
+                .sheetClass = "FXL_HOWTO_SHEET"},
       .curtain = {.restartsTray = true},
       .seStage = frame::effectStage({"f_push", "slow", "p_over", "shutsugen", "lv_up", "chakuchi"}),
       .bgmStage = {.frames = 326,
-                   .stretches = {{"OFF", 1, 1, ""}, {"lvl0", 2, 5, ""}, {"game_start", 6, 20, ""},
-                                 {"", 21, 276, ""}, {"gameover", 277, 326, ""}},
+                   .stretches = {{"OFF", 1, 1, ""},
+                                 {"lvl0", 2, 5, ""},
+                                 {"game_start", 6, 20, ""},
+                                 {"", 21, 276, ""},
+                                 {"gameover", 277, 326, ""}},
                    .stopsAllSoundsAt = {4, 324}},
       .stores = {{"S_kestrum", "kestrum"}},
       .storeDefaults = {{"S_kestrum", "how_to_shoki", false}},
@@ -505,7 +525,9 @@ const GameParams& solbinRow();
 
 class KidsButton : public Clip {
  public:
-  KidsButton() : Clip(timeline()) { setShapes({Shape::roundRect({0, 0, 40, 44}, 6, rgb(0x56ae38))}); }
+  KidsButton() : Clip(timeline()) {
+    setShapes({Shape::roundRect({0, 0, 40, 44}, 6, rgb(0x56ae38))});
+  }
   static const Timeline& timeline() {
     static const Timeline t = statesTimeline({"on", "off", "tenmetsu"});
     return t;
@@ -558,8 +580,8 @@ class EndClips : public Clip {
  public:
   EndClips() : Clip(timeline()) {}
   static const Timeline& timeline() {
-    static const Timeline t =
-        Timeline().stop(1).child("FXS_CHEER", "cong", 1, 1).child("FXS_RESULTS", "tokei", 1, 1);
+    static const Timeline
+        t = Timeline().stop(1).child("FXS_CHEER", "cong", 1, 1).child("FXS_RESULTS", "tokei", 1, 1);
     return t;
   }
 };
@@ -645,7 +667,9 @@ GameParams solbinRowData() {
                   .needsM = true,
                   .maxGuard = false,
                   .passFirstLetter = true},
-      .footer = {.buttons = {{"FXS_KIDS_BUTTON", "kids", 214, 6}}, .skipOnFlag = true, .skipSound = "nyoro_stop"},
+      .footer = {.buttons = {{"FXS_KIDS_BUTTON", "kids", 214, 6}},
+                 .skipOnFlag = true,
+                 .skipSound = "nyoro_stop"},
       .classes = {.maku = "FXS_MAKU"},
       .seStage = frame::effectStage({"f_push", "p_push", "p_ok", "lv_up", "braboo", "nyoro_stop"}),
       .bgmStage = {.frames = 12, .stretches = {{"OFF", 1, 1, ""}, {"Lv1", 2, 12, ""}}},

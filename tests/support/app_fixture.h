@@ -134,7 +134,9 @@ class AppFixture : public ::testing::Test {
   Clip* at(const std::string& path) const { return findClip(path); }
   std::string labelOf(const std::string& path) const { return test::labelOf(path); }
   void tick(int n = 1) { test::tick(n); }
-  bool tickUntil(const std::function<bool()>& done, int within = 5000) { return test::tickUntil(done, within); }
+  bool tickUntil(const std::function<bool()>& done, int within = 5000) {
+    return test::tickUntil(done, within);
+  }
   void tap(const std::string& path) {
     Clip* c = at(path);
     ASSERT_NE(c, nullptr) << path;

@@ -29,7 +29,9 @@ class MarvetFixture : public AppFixture {
   using AppFixture::tick;
   using AppFixture::tickUntil;
 
-  marvet::MarvetContainer& g() { return *dynamic_cast<marvet::MarvetContainer*>(app::AppRoot::get()->vorn()); }
+  marvet::MarvetContainer& g() {
+    return *dynamic_cast<marvet::MarvetContainer*>(app::AppRoot::get()->vorn());
+  }
   marvet::MarvetScene& s() { return *g().scene(); }
   Clip& clip(const std::string& path) { return clipAt(path); }
   std::string label(const std::string& path) { return labelOf(path); }

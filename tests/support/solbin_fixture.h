@@ -38,7 +38,8 @@ class SolbinFixture : public AppFixture {
     c->setName("vorn");
     root->addChildAt(c, 0);
     if (Clip* footer = root->child("footer")) footer->gotoAndStop("game");
-    ASSERT_TRUE(tickUntil([&] { return at("vorn.panel") != nullptr; }, 10)) << "the container's entry and game start";
+    ASSERT_TRUE(tickUntil([&] { return at("vorn.panel") != nullptr; }, 10))
+        << "the container's entry and game start";
   }
   solbin::SolbinContainer& game() {
     auto* g = dynamic_cast<solbin::SolbinContainer*>(app::AppRoot::get()->vorn());
@@ -51,7 +52,8 @@ class SolbinFixture : public AppFixture {
     return t ? t->text() : "<none>";
   }
   int count(const std::string& line, size_t from = 0) const {
-    return static_cast<int>(std::count(events.begin() + static_cast<long>(from), events.end(), line));
+    return static_cast<int>(
+        std::count(events.begin() + static_cast<long>(from), events.end(), line));
   }
   void waitDealt() {
     ASSERT_TRUE(tickUntil([&] {

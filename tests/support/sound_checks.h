@@ -17,7 +17,8 @@ inline bool soundListed(const std::string& label) {
   return std::find(all.begin(), all.end(), label) != all.end();
 }
 
-inline void expectSounds(std::initializer_list<const char*> effects, std::initializer_list<const char*> music) {
+inline void expectSounds(std::initializer_list<const char*> effects,
+                         std::initializer_list<const char*> music) {
   for (const char* label : effects) {
     EXPECT_TRUE(soundListed(label)) << label;
     EXPECT_FALSE(isMusicLabel(label)) << label;

@@ -126,7 +126,8 @@ Expectations readExpectations(const std::string& text, const std::string& source
     if (raw[0] == '@' || raw[0] == '+') {
       std::string rest = raw.substr(1);
       std::optional<long long> ticks = leadingTicks(rest);
-      if (!ticks) return fail(std::string("'") + raw[0] + "' must be followed by a tick count and a space");
+      if (!ticks)
+        return fail(std::string("'") + raw[0] + "' must be followed by a tick count and a space");
       w.timing = raw[0] == '@' ? Wanted::Timing::At : Wanted::Timing::After;
       w.ticks = *ticks;
       w.pattern = rest;
@@ -141,12 +142,13 @@ Expectations readExpectations(const std::string& text, const std::string& source
 
 std::string describe(const std::vector<TraceLine>& trace, std::size_t i) {
   const TraceLine& t = trace[i];
-  return "trace line " + std::to_string(i + 1) + " \"" + (t.tick < 0 ? "" : std::to_string(t.tick) + " ") + t.text +
-         "\"";
+  return "trace line " + std::to_string(i + 1) + " \"" +
+         (t.tick < 0 ? "" : std::to_string(t.tick) + " ") + t.text + "\"";
 }
 
 // The trace lines [from, to), numbered, with `mark` flagged.
-std::string excerpt(const std::vector<TraceLine>& trace, std::size_t from, std::size_t to, std::size_t mark) {
+std::string excerpt(const std::vector<TraceLine>& trace, std::size_t from, std::size_t to,
+                    std::size_t mark) {
   std::ostringstream s;
   if (from > 0) s << "     ...\n";
   for (std::size_t i = from; i < to && i < trace.size(); ++i) {
@@ -166,7 +168,8 @@ std::string around(const std::vector<TraceLine>& trace, std::size_t centre, std:
 
 }  // namespace
 
-std::string checkTrace(const std::string& traceText, const std::string& expectationText, const std::string& source) {
+std::string checkTrace(const std::string& traceText, const std::string& expectationText,
+                       const std::string& source) {
   Expectations e = readExpectations(expectationText, source);
   if (!e.error.empty()) return e.error;
   std::vector<TraceLine> trace = readTrace(traceText);
@@ -179,7 +182,9 @@ std::string checkTrace(const std::string& traceText, const std::string& expectat
   long long prevTick = 0;
   for (const Wanted& w : e.wanted) {
     long long tick = w.timing == Wanted::Timing::At ? w.ticks : prevTick + w.ticks;
-    auto fits = [&](const TraceLine& t) { return w.timing == Wanted::Timing::Any || t.tick == tick; };
+    auto fits = [&](const TraceLine& t) {
+      return w.timing == Wanted::Timing::Any || t.tick == tick;
+    };
     std::size_t found = none, textOnly = none;
     for (std::size_t i = pos; i < trace.size() && found == none; ++i) {
       if (!matches(w.pattern, trace[i].text)) continue;
@@ -212,8 +217,10 @@ std::string checkTrace(const std::string& traceText, const std::string& expectat
     for (std::size_t i = pos; i < trace.size() && alike == none; ++i) {
       if (sameSubject(w.pattern, trace[i].text)) alike = i;
     }
-    if (textOnly != none) m << "the text is at " << describe(trace, textOnly) << ", at another tick\n";
-    else if (earlier != none) m << "the text appears only before that, at " << describe(trace, earlier) << "\n";
+    if (textOnly != none)
+      m << "the text is at " << describe(trace, textOnly) << ", at another tick\n";
+    else if (earlier != none)
+      m << "the text appears only before that, at " << describe(trace, earlier) << "\n";
     else if (alike != none) m << "the nearest line like it is " << describe(trace, alike) << "\n";
     m << "the trace there:\n" << around(trace, pos, at.empty() ? none : at.back());
     return m.str();
@@ -233,9 +240,13 @@ std::string checkTrace(const std::string& traceText, const std::string& expectat
         m << "it must appear nowhere in the trace";
       } else {
         m << "it must not appear ";
-        if (f.gap > 0) m << "after " << source << ":" << e.wanted[f.gap - 1].source << " (" << describe(trace, from - 1) << ")";
+        if (f.gap > 0)
+          m << "after " << source << ":" << e.wanted[f.gap - 1].source << " ("
+            << describe(trace, from - 1) << ")";
         else m << "from the start of the trace";
-        if (f.gap < at.size()) m << " until " << source << ":" << e.wanted[f.gap].source << " (" << describe(trace, to) << ")";
+        if (f.gap < at.size())
+          m << " until " << source << ":" << e.wanted[f.gap].source << " (" << describe(trace, to)
+            << ")";
         else m << " to the end of the trace";
       }
       m << "\nbut it is at " << describe(trace, i) << ":\n" << around(trace, i, i);
