@@ -152,4 +152,46 @@ TEST_P(PartialRedraw, GivesTheSamePixelsAsAWholeOne) {
   cairo_surface_destroy(whole);
 }
 
+// A backdrop opaque over the top half: there the white under the stage may
+// be left out, below it the white must still cover what was drawn before.
+TEST_P(PartialRedraw, AnOpaqueBackdropHidesWhatIsBeneathOnlyWhereItLies) {
+  const render::Look look = GetParam();
+  auto back = std::make_shared<Clip>();
+  back->setName("back");
+  back->setShapes({Shape::rect({0, 0, 480, 400}, rgb(0x88ccee)),
+                   Shape::ellipse({-60, 300, 300, 160}, rgb(0x55aa55)),
+                   Shape::ellipse({250, 320, 300, 150}, rgb(0x449944)),
+                   Shape::rect({0, 380, 480, 20}, rgb(0x336633))});
+  root->addChildAt(back, 0);
+  b->setPosition(300, 420);  // below the backdrop, over the ellipses' edge
+
+  cairo_surface_t* partial = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
+  cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
+  cairo_t* pc = cairo_create(partial);
+  render::drawStage(pc, look);
+  damage::take();
+
+  for (int frame = 0; frame < 3; ++frame) {
+    a->setPosition(60 + 25 * frame, 200 + 3.5 * frame);  // within the backdrop
+    b->setPosition(300 - 30 * frame, 420 + 40 * frame);  // leaving it
+    drawDamage(pc, look);
+  }
+  back->setAlpha(0.5);  // no longer hides anything
+  a->setPosition(10, 10);
+  drawDamage(pc, look);
+
+  cairo_t* wc = cairo_create(whole);
+  render::drawStage(wc, look);
+  cairo_surface_flush(partial);
+  cairo_surface_flush(whole);
+  int stride = cairo_image_surface_get_stride(whole);
+  EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(partial), cairo_image_surface_get_data(whole),
+                        size_t(stride) * 800),
+            0);
+  cairo_destroy(pc);
+  cairo_destroy(wc);
+  cairo_surface_destroy(partial);
+  cairo_surface_destroy(whole);
+}
+
 }  // namespace

@@ -181,6 +181,42 @@ class Recolour {
   int64_t mul_[3], off_[3];
 };
 
+// Whether every pixel of the bitmap within `r` (bitmap pixels, clamped) is
+// fully opaque.
+bool opaquePixels(cairo_surface_t* s, int x0, int y0, int x1, int y1) {
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  for (int y = y0; y < y1; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+    for (int x = x0; x < x1; ++x) {
+      if ((row[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
+}
+
+// The largest of the drawing's rectangles whose whole pixels (one in from
+// its edges) came out fully opaque, in the clip's own coordinates; empty
+// where there is none. What is painted there hides whatever lay beneath:
+// a backdrop's sky, say.
+Rect opaqueInside(cairo_surface_t* s, const std::vector<Shape>& shapes, double sx, double sy,
+                  double x0, double y0) {
+  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  Rect best;
+  for (const Shape& shape : shapes) {
+    if (shape.kind != Shape::Kind::Rect) continue;
+    const Rect& b = shape.box;
+    if (b.w * b.h <= best.w * best.h) continue;
+    int px0 = std::max(0, int(std::ceil(b.x * sx - x0)) + 1);
+    int py0 = std::max(0, int(std::ceil(b.y * sy - y0)) + 1);
+    int px1 = std::min(w, int(std::floor((b.x + b.w) * sx - x0)) - 1);
+    int py1 = std::min(h, int(std::floor((b.y + b.h) * sy - y0)) - 1);
+    if (px1 <= px0 || py1 <= py0 || !opaquePixels(s, px0, py0, px1, py1)) continue;
+    best = {(px0 + x0) / sx, (py0 + y0) / sy, (px1 - px0) / sx, (py1 - py0) / sy};
+  }
+  return best;
+}
+
 int stepOf(double scale, double windowScale) {
   double steps = std::ceil(kStepsPerOctave * std::log2(scale / windowScale) - 1e-6);
   if (!(steps >= kMinStep && steps <= kMaxStep)) return kMinStep - 1;  // NaN too
@@ -299,6 +335,7 @@ class Cache {
     cairo_pattern_set_matrix(e->raster.pattern, &toBitmap);
     cairo_pattern_set_filter(e->raster.pattern, CAIRO_FILTER_BILINEAR);
     e->raster.box = {x0 / sx, y0 / sy, w / sx, h / sy};
+    e->raster.opaque = opaqueInside(e->surface, c.shapes(), sx, sy, x0, y0);
     e->raster.scaleX = sx;
     e->raster.scaleY = sy;
     e->bytes = size_t(cairo_image_surface_get_stride(e->surface)) * size_t(h);

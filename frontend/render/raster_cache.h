@@ -23,6 +23,7 @@ struct Raster {
   // coordinates (the pattern's matrix maps them onto the bitmap).
   cairo_pattern_t* pattern = nullptr;
   Rect box;                       // what the bitmap covers, in the clip's own coordinates
+  Rect opaque;                    // within it, where every pixel is fully opaque (may be empty)
   double scaleX = 1, scaleY = 1;  // bitmap pixels per unit of the clip's own
 };
 

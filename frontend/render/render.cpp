@@ -20,6 +20,55 @@ namespace {
 // text wholly outside them are passed over. nullptr: everything is drawn.
 const std::vector<Rect>* g_areas = nullptr;
 Look g_look = Look::Exact;
+// The white under the stage is painted just before the first thing drawn,
+// and not at all where that is a bitmap that hides every redrawn area.
+bool g_whitePending = false;
+Matrix g_stageToDevice;
+
+void paintWhite(cairo_t* cr) {
+  g_whitePending = false;
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+  constexpr double kSlack = 1e-6;  // both lie on whole device pixels
+  return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
+         inner.x + inner.w <= outer.x + outer.w + kSlack &&
+         inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+// Paints the white under the areas being redrawn that `opaque` (device
+// pixels) does not wholly hide.
+void paintWhiteBesides(cairo_t* cr, const Rect& opaque) {
+  g_whitePending = false;
+  if (opaque.empty()) {
+    paintWhite(cr);
+    return;
+  }
+  if (!g_areas) {
+    if (!contains(opaque, g_stageToDevice.apply(Rect{0, 0, kStageWidth, kStageHeight})))
+      paintWhite(cr);
+    return;
+  }
+  std::vector<const Rect*> shown;
+  for (const Rect& a : *g_areas) {
+    if (!contains(opaque, g_stageToDevice.apply(a))) shown.push_back(&a);
+  }
+  if (shown.size() == g_areas->size()) {
+    paintWhite(cr);
+  } else if (!shown.empty()) {
+    cairo_save(cr);
+    const Matrix& s = g_stageToDevice;
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, s.a, s.b, s.c, s.d, s.tx, s.ty);
+    cairo_set_matrix(cr, &m);
+    for (const Rect* a : shown) cairo_rectangle(cr, a->x, a->y, a->w, a->h);
+    cairo_clip(cr);
+    paintWhite(cr);
+    cairo_restore(cr);
+  }
+}
 
 // Whether a box (stage coordinates) touches what is redrawn.
 bool inAreas(const Rect& b) {
@@ -56,10 +105,17 @@ bool paintCached(cairo_t* cr, const Clip& c, const ColorTransform& ct, double al
   // Unturned at the bitmap's own scale, the bitmap is painted on whole
   // pixels: a copy, where a fraction of a pixel would resample every pixel
   // of it. It stands at most half a pixel from where the vectors would.
-  if (m.xy == 0 && m.yx == 0 && std::abs(m.xx - r->scaleX) <= 1e-9 * r->scaleX &&
-      std::abs(m.yy - r->scaleY) <= 1e-9 * r->scaleY) {
+  bool copy = m.xy == 0 && m.yx == 0 && std::abs(m.xx - r->scaleX) <= 1e-9 * r->scaleX &&
+              std::abs(m.yy - r->scaleY) <= 1e-9 * r->scaleY;
+  if (copy) {
     m.x0 = std::round(m.x0);
     m.y0 = std::round(m.y0);
+  }
+  if (g_whitePending) {
+    // Copied whole pixels at full alpha, an opaque bitmap is all that shows.
+    Rect opaque{m.x0 + r->opaque.x * m.xx, m.y0 + r->opaque.y * m.yy, r->opaque.w * m.xx,
+                r->opaque.h * m.yy};
+    paintWhiteBesides(cr, copy && alpha >= 1 ? opaque : Rect{});
   }
   cairo_set_matrix(cr, &m);
   cairo_set_source(cr, r->pattern);
@@ -102,6 +158,7 @@ void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransfo
       wanted = inAreas(toStage.apply(own));
     }
     if (wanted && (g_look == Look::Exact || !paintCached(cr, c, ct, alpha, toDevice, toStage))) {
+      if (g_whitePending) paintWhite(cr);
       cairo_matrix_t dm = cairoMatrix(toDevice);
       cairo_set_matrix(cr, &dm);
       for (const Shape& s : c.shapes()) {
@@ -128,8 +185,8 @@ void drawTree(cairo_t* cr, const Clip& root, Look look) {
   }
   cairo_matrix_t base;
   cairo_get_matrix(cr, &base);
-  drawClip(cr, root, 1.0, ColorTransform{}, Matrix{},
-           Matrix{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0});
+  g_stageToDevice = Matrix{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0};
+  drawClip(cr, root, 1.0, ColorTransform{}, Matrix{}, g_stageToDevice);
   g_look = Look::Exact;
   cairo_restore(cr);
   endFrame();
@@ -147,9 +204,9 @@ void drawStageAreas(cairo_t* cr, const std::vector<Rect>& areas, Look look) {
   bool whole = areas.size() == 1 && areas[0].x <= 0 && areas[0].y <= 0 &&
                areas[0].w >= kStageWidth && areas[0].h >= kStageHeight;
   g_areas = whole ? nullptr : &areas;
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
+  g_whitePending = true;
   if (const Clip* root = stage().root()) drawTree(cr, *root, look);
+  if (g_whitePending) paintWhite(cr);  // nothing was drawn
   g_areas = nullptr;
   cairo_restore(cr);
 }
