@@ -149,15 +149,7 @@ void passTaps(Clip& c) {
 
 void caption(Clip& parent, const std::string& name, const std::string& text, double x, double y,
              double width, Color colour, double size, bool bold) {
-  auto field = std::make_shared<TextField>();
-  field->setName(name);
-  field->setPosition(x, y);
-  field->setBox(width, TextField::Align::Center);
-  field->setSize(size);
-  field->setColor(colour);
-  field->setBold(bold);
-  field->setText(text);
-  parent.addChild(field);
+  addTextField(parent, name, x, y, width, {size, colour, bold, TextField::Align::Center}, text);
 }
 
 }  // namespace yt::marvet::art
