@@ -34,7 +34,7 @@ TEST(KestrumBattleRules, DefenceAndAttackValues) {
   EXPECT_EQ(zako01Defence(5, true), 0);   // ... unless the panda is there
   struct Row {
     bool sword, armour, orb;
-    double att, def;
+    long long att, def;
   };
   const Row rows[] = {{true, true, true, 2, 1},   {false, true, true, 1, 1},
                       {true, false, true, 2, 3},  {false, false, true, 1, 3},

@@ -18,14 +18,16 @@ struct Strike {
 };
 Strike strike(double heroHearts, int f, bool fireCycle, double def);
 
+// The values a fight is set up with are whole numbers, as the game flags
+// they come from are.
 // Hearts the lesser monster zako02 takes per strike: 3 - defence, at least 1.
-double zako02Defence(double bougyo);
+long long zako02Defence(long long bougyo);
 // Hearts zako01 takes per strike: 5 - defence; below 1 it is 1, except for
 // the panda, whose defence makes it 0.
-double zako01Defence(double bougyo, bool panda);
+long long zako01Defence(long long bougyo, bool panda);
 // The boss war's hit and strike, by the legendary sword, armour and the orb.
-double bossAttack(bool sword, bool orb);
-double bossDefence(bool armour, bool orb);
+long long bossAttack(bool sword, bool orb);
+long long bossDefence(bool armour, bool orb);
 
 // A whole fight played as the engine plays it: the hero hits first.
 struct Outcome {

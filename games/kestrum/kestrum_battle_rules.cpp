@@ -18,16 +18,16 @@ Strike strike(double heroHearts, int f, bool fireCycle, double def) {
   return s;
 }
 
-double zako02Defence(double bougyo) { return std::max(1.0, 3 - bougyo); }
+long long zako02Defence(long long bougyo) { return std::max(1LL, 3 - bougyo); }
 
-double zako01Defence(double bougyo, bool panda) {
-  const double def = 5 - bougyo;
+long long zako01Defence(long long bougyo, bool panda) {
+  const long long def = 5 - bougyo;
   return def < 1 && !panda ? 1 : def;
 }
 
-double bossAttack(bool sword, bool orb) { return (sword ? 1 : 0) + (orb ? 1 : 0); }
+long long bossAttack(bool sword, bool orb) { return (sword ? 1 : 0) + (orb ? 1 : 0); }
 
-double bossDefence(bool armour, bool orb) {
+long long bossDefence(bool armour, bool orb) {
   if (orb) return armour ? 1 : 3;
   return armour ? 2 : 6;
 }

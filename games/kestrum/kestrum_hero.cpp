@@ -65,8 +65,8 @@ Point roadAt(int f) {
 
 // The values of one fight, written into the engine's fields.
 struct Fight {
-  const char* aite;  // the enemy's path under the scene
-  double e_h, att, def;
+  const char* aite;         // the enemy's path under the scene
+  long long e_h, att, def;  // the enemy's hearts, the hero's hit, the enemy's strike
   int fire;
   const char* daresore;
   const char* daresore_e;
@@ -176,8 +176,7 @@ class KestrumHero : public Clip {
   }
   void onZako03() {
     if (KestrumContainer* g = game())
-      setUp({"zako.zako03", 2, static_cast<double>(g->flag("kougeki_i")), 1, 0, "zako01_att",
-             "kougeki", nullptr});
+      setUp({"zako.zako03", 2, g->flag("kougeki_i"), 1, 0, "zako01_att", "kougeki", nullptr});
   }
   void onZako03Won() {
     clearFightHearts();
@@ -189,8 +188,8 @@ class KestrumHero : public Clip {
   }
   void onZako02() {
     if (KestrumContainer* g = game()) {
-      setUp({"zako.zako02", 4, static_cast<double>(g->flag("kougeki_i")),
-             battle::zako02Defence(g->flag("bougyo_i")), 0, "zako02_att_mae", "kougeki", nullptr});
+      setUp({"zako.zako02", 4, g->flag("kougeki_i"), battle::zako02Defence(g->flag("bougyo_i")), 0,
+             "zako02_att_mae", "kougeki", nullptr});
     }
   }
   void onZako02Won() {
@@ -225,9 +224,8 @@ class KestrumHero : public Clip {
   void onZako02Behind() { swapWithMonsters(); }
   void onZako02BehindSetUp() {
     if (KestrumContainer* g = game()) {
-      setUp({"zako.zako02", 4, static_cast<double>(g->flag("kougeki_i")),
-             battle::zako02Defence(g->flag("bougyo_i")), 0, "zako02_att", "kougeki_ushiro",
-             nullptr});
+      setUp({"zako.zako02", 4, g->flag("kougeki_i"), battle::zako02Defence(g->flag("bougyo_i")), 0,
+             "zako02_att", "kougeki_ushiro", nullptr});
     }
   }
   void onZako02TurnsRound() {
@@ -267,7 +265,7 @@ class KestrumHero : public Clip {
     for (int i = 1; i <= 8; ++i) allMax = allMax && isMax(g->get("m" + std::to_string(i)));
     go(allMax ? "husho_ok" : "husho_no");
   }
-  double zako01Defence(KestrumContainer& g) const {
+  long long zako01Defence(KestrumContainer& g) const {
     return battle::zako01Defence(g.flag("bougyo_i"), g.get("panda_ok") == Value(true));
   }
   void onUnhurtZako01() {
