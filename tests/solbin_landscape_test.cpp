@@ -7,18 +7,15 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "frame/turn_scene.h"
 #include "tests/support/solbin_fixture.h"
 
 namespace yt {
 namespace {
-
-using solbin::SolbinContainer;
 
 const std::vector<int> kOutside = {1, 2, 5, 6, 11, 12, 15, 19, 20, 29, 39, 48, 56, 60, 63};
 const std::vector<int> kTwoStorey = {18, 22, 25, 26, 27, 35, 37, 38, 39, 40, 41, 42, 48, 49, 65};
@@ -30,29 +27,6 @@ class SolbinLandscape : public test::SolbinFixture {
   void raise(const std::string& name) { game().set(name, true); }
   int level(int n) { return static_cast<int>(game().get("m" + std::to_string(n)).toNumber()); }
 
-  // Replaces the order sequencer with a clip that only records that it was
-  // played on: the hand-ons of an area played outside a turn.
-  void probeHandOns() {
-    frame::TurnScene* scene = game().all();
-    if (Clip* seq = scene->child("junban")) scene->removeChild(*seq);
-    probe_ = std::make_shared<Clip>();
-    probe_->setName("junban");
-    probe_->stop();
-    scene->addChild(probe_);
-    handOns_ = 0;
-  }
-  // Ticks until `done`, counting the hand-ons on the way.
-  bool tickCounting(const std::function<bool()>& done, int within) {
-    for (int i = 0; i < within; ++i) {
-      if (done()) return true;
-      tick();
-      if (probe_ && probe_->isPlaying()) {
-        ++handOns_;
-        probe_->stop();
-      }
-    }
-    return done();
-  }
   void playArea(const std::string& path, const std::string& label) {
     Clip* a = at("vorn.all." + path);
     ASSERT_NE(a, nullptr) << path;
@@ -63,10 +37,10 @@ class SolbinLandscape : public test::SolbinFixture {
   void playToHandOn(const std::string& path, const std::string& label, int within = 3000,
                     int settle = 5) {
     playArea(path, label);
-    ASSERT_TRUE(tickCounting([&] { return handOns_ > 0; }, within))
+    ASSERT_TRUE(tickCounting([&] { return handOns > 0; }, within))
         << path << " " << label << " never handed on";
     tickCounting([] { return false; }, settle);
-    EXPECT_EQ(handOns_, 1) << path << " " << label;
+    EXPECT_EQ(handOns, 1) << path << " " << label;
   }
 
   // Plays the digger first and the panels `others` after it: its fifth
@@ -103,9 +77,6 @@ class SolbinLandscape : public test::SolbinFixture {
     }
     return flashes;
   }
-
-  ClipPtr probe_;
-  int handOns_ = 0;
 };
 
 // --- Grass maze -------------------------------------------------------------
@@ -191,7 +162,7 @@ TEST_F(SolbinLandscape, PathBeforeTheDitchBlocksItAndTheFieldIsEatenBareAroundIt
     const bool path = n == 47 || n == 46 || n == 37 || n == 7;
     EXPECT_EQ(tile(n), path ? "michi2" : "stay") << n;
   }
-  EXPECT_EQ(handOns_, 0) << "the herd's step hands on, not the maze";
+  EXPECT_EQ(handOns, 0) << "the herd's step hands on, not the maze";
 }
 
 // The cursor loops stop at the last tile: a bare field is eaten (and a
@@ -268,7 +239,7 @@ TEST_F(SolbinLandscape, ChannelDugAgainDrawsFromNoStoneAndEndsTheStep) {
   waitDealt();
   probeHandOns();
   playToHandOn("maze.suiro", "on");
-  handOns_ = 0;
+  handOns = 0;
   playToHandOn("maze.suiro", "on", 100);
   for (int n = 1; n <= 29; ++n)
     EXPECT_EQ(labelOf("vorn.all.maze.suiro.s" + std::to_string(n)), "on") << n;
@@ -397,7 +368,7 @@ TEST_F(SolbinLandscape, WatchtowerStandsAtTheEndOfTheStairsAndLaysTheGlassAtItsN
   playToHandOn("tou", "ana_on");
   EXPECT_EQ(flag("tou_ok"), Value(true));
   EXPECT_EQ(flag("glass_ok"), Value(false));
-  handOns_ = 0;
+  handOns = 0;
   playToHandOn("tou", "tou_on");
   EXPECT_EQ(flag("glass_ok"), Value(true)) << "the glass cover ends the step";
   EXPECT_EQ(labelOf("vorn.all.tou.mihari.tokei"), "stay")
@@ -422,7 +393,7 @@ TEST_F(SolbinLandscape, TowerFrontEndsWhetherItsBurstEndsBeforeOrAfterTheHalt) {
   at("vorn.all.yagura_mae.burst")->stop();  // held back past the halt
   ASSERT_TRUE(tickCounting([&] { return front->currentFrame() == 28 && !front->isPlaying(); }, 40));
   at("vorn.all.yagura_mae.burst")->play();
-  ASSERT_TRUE(tickCounting([&] { return handOns_ > 0; }, 100));
+  ASSERT_TRUE(tickCounting([&] { return handOns > 0; }, 100));
   EXPECT_EQ(flag("yagura_mae_ok"), Value(true));
   EXPECT_EQ(labelOf("vorn.all.yagura_mae.glass"), "") << "the glass was laid before";
 }

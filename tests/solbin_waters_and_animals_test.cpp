@@ -1,62 +1,27 @@
 // SOLBIN's pond, cliff, water floors and fishing pond, herd and bird,
 // animal area, pasture and trees: whole games in chosen orders, and single
 // areas played from their labels with the order sequencer replaced by a
-// probe that counts the hand-ons. Every wait is bounded by ticks, so a
-// chain that never hands the turn on fails instead of hanging.
+// probe that counts the hand-ons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/app_root.h"
-#include "frame/turn_scene.h"
-#include "games/solbin/solbin_container.h"
 #include "games/solbin/solbin_landscape_calls.h"
-#include "games/solbin/solbin_params.h"
-#include "runtime/library.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/solbin_fixture.h"
 
 namespace yt {
 namespace {
 
-using solbin::SolbinContainer;
-
-class SolbinWatersAndAnimals : public test::AppFixture {
+class SolbinWatersAndAnimals : public test::SolbinFixture {
  protected:
-  SolbinWatersAndAnimals() : AppFixture("yt_solbin_waters_test") {}
   void SetUp() override {
-    AppFixture::SetUp();
-    auto* root = app::AppRoot::get();
-    ASSERT_NE(root, nullptr);
-    root->gotoAndStop(app::kRootTitleFrame + 1);
-    ClipPtr c = createClip(solbin::kContainerClass);
-    c->setName("vorn");
-    root->addChildAt(c, 0);
-    if (Clip* footer = root->child("footer")) footer->gotoAndStop("game");
-    ASSERT_TRUE(tickUntil([&] { return at("vorn.panel") != nullptr; }, 10));
+    SolbinFixture::SetUp();
+    if (HasFatalFailure()) return;
     waitDealt();
-  }
-  SolbinContainer& game() { return *dynamic_cast<SolbinContainer*>(app::AppRoot::get()->vorn()); }
-  void waitDealt() {
-    ASSERT_TRUE(tickUntil([&] {
-      for (int i = 1; i <= 6; ++i) {
-        if (labelOf("vorn.panel.p" + std::to_string(i)) != "on_stay") return false;
-      }
-      return labelOf("vorn.footer.retry") == "on";
-    }));
-  }
-  // Places panel n and runs its turn to its end (bounded).
-  void playTurn(int n, const std::function<void()>& eachTick = {}) {
-    tap("vorn.panel.p" + std::to_string(n) + ".p_btn");
-    ASSERT_EQ(game().vorn_chu, 1) << "panel " << n << " did not take the tap";
-    for (int i = 0; i < 8000 && game().vorn_chu != 0; ++i) {
-      tick();
-      if (eachTick) eachTick();
-    }
-    ASSERT_EQ(game().vorn_chu, 0) << "the turn of panel " << n << " never ended";
   }
   void playTurns(const std::vector<int>& order, const std::function<void()>& eachTick = {}) {
     for (int n : order) {
@@ -75,41 +40,6 @@ class SolbinWatersAndAnimals : public test::AppFixture {
   double number(const std::string& name) { return game().get(name).toNumber(); }
   Clip& scene(const std::string& path) { return test::clipAt("vorn.all." + path); }
   std::string label(const std::string& path) { return labelOf("vorn.all." + path); }
-
-  // The order sequencer replaced by a clip that only records that it was
-  // played on: the hand-ons of an area played outside a turn.
-  void probeHandOns() {
-    frame::TurnScene* all = game().all();
-    if (Clip* seq = all->child("junban")) all->removeChild(*seq);
-    probe_ = std::make_shared<Clip>();
-    probe_->setName("junban");
-    probe_->stop();
-    all->addChild(probe_);
-    handOns = 0;
-  }
-  // Ticks until `done` (at most `within` frames), counting hand-ons.
-  bool tickCounting(const std::function<bool()>& done, int within,
-                    const std::function<void()>& eachTick = {}) {
-    for (int i = 0; i < within; ++i) {
-      if (done()) return true;
-      tick();
-      if (eachTick) eachTick();
-      if (probe_ && probe_->isPlaying()) {
-        ++handOns;
-        probe_->stop();
-      }
-    }
-    return done();
-  }
-  bool untilHandedOn(int within, const std::function<void()>& eachTick = {}) {
-    const int before = handOns;
-    return tickCounting([&] { return handOns > before; }, within, eachTick);
-  }
-
-  int handOns = 0;
-
- private:
-  ClipPtr probe_;
 };
 
 // --- Pond and river -------------------------------------------------------

@@ -1,16 +1,21 @@
 // The SOLBIN game shown in process, as the root shows it at its label, with
-// helpers to deal, place panels and play whole games.
+// helpers to deal, place panels and play whole games, and a probe in place
+// of the order sequencer that counts an area's hand-ons. Every wait is
+// bounded by ticks, so a chain that never hands the turn on fails instead
+// of hanging.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/app_root.h"
+#include "frame/turn_scene.h"
 #include "games/solbin/solbin_container.h"
 #include "games/solbin/solbin_params.h"
 #include "games/solbin/solbin_scene_flags.h"
@@ -63,10 +68,16 @@ class SolbinFixture : public AppFixture {
       return labelOf("vorn.footer.retry") == "on";
     }));
   }
-  void playTurn(int n) {
+  // Places panel n and runs its turn to its end, `eachTick` after every
+  // frame.
+  void playTurn(int n, const std::function<void()>& eachTick = {}) {
     tap("vorn.panel.p" + std::to_string(n) + ".p_btn");
     ASSERT_EQ(game().vorn_chu, 1) << "panel " << n << " did not take the tap";
-    ASSERT_TRUE(tickUntil([&] { return game().vorn_chu == 0; }));
+    for (int i = 0; i < kTurnWithin && game().vorn_chu != 0; ++i) {
+      tick();
+      if (eachTick) eachTick();
+    }
+    ASSERT_EQ(game().vorn_chu, 0) << "the turn of panel " << n << " never ended";
   }
   // Plays the six panels in order 1..6; `beforeLast` runs before the last tap.
   // The results then judge the children on the landscape as a game starts
@@ -95,6 +106,44 @@ class SolbinFixture : public AppFixture {
     }
     return out;
   }
+
+  // Replaces the order sequencer with a clip that only records that it was
+  // played on: the hand-ons of an area played outside a turn.
+  void probeHandOns() {
+    frame::TurnScene* scene = game().all();
+    if (Clip* seq = scene->child("junban")) scene->removeChild(*seq);
+    probe_ = std::make_shared<Clip>();
+    probe_->setName("junban");
+    probe_->stop();
+    scene->addChild(probe_);
+    handOns = 0;
+  }
+  // Ticks until `done` (at most `within` frames), counting the hand-ons on
+  // the way; `eachTick` after every frame.
+  bool tickCounting(const std::function<bool()>& done, int within,
+                    const std::function<void()>& eachTick = {}) {
+    for (int i = 0; i < within; ++i) {
+      if (done()) return true;
+      tick();
+      if (eachTick) eachTick();
+      if (probe_ && probe_->isPlaying()) {
+        ++handOns;
+        probe_->stop();
+      }
+    }
+    return done();
+  }
+  // Ticks until the area hands the turn on once more.
+  bool untilHandedOn(int within, const std::function<void()>& eachTick = {}) {
+    const int before = handOns;
+    return tickCounting([&] { return handOns > before; }, within, eachTick);
+  }
+
+  static constexpr int kTurnWithin = 8000;  // frames a whole turn may take
+  int handOns = 0;                          // hand-ons the probe saw since probeHandOns()
+
+ private:
+  ClipPtr probe_;
 };
 
 }  // namespace yt::test
