@@ -45,6 +45,15 @@ class LaterGame : public test::AppFixture {
     tick(2);
     show();
   }
+  // Back to the title, `key` written into `store` as another game or an
+  // earlier run left it, then the game again.
+  void showAgainWithStored(const std::string& store, const std::string& key, const Value& v) {
+    fixture::leaveGame();
+    Store& s = Store::open(store);
+    s.set(key, v);
+    s.flush();
+    show();
+  }
 
   frame::GameContainer* g() const {
     auto* root = app::AppRoot::get();
@@ -74,6 +83,12 @@ class LaterGame : public test::AppFixture {
     ASSERT_TRUE(tickUntil([&] {
       return turnsEnded() == before + 1 && g()->all()->junban()->currentLabel() == "stay";
     }));
+  }
+  // Taps panel n and fast-forward while its turn begins.
+  void fastForwardTurn(int n) {
+    tap(panel(n) + ".p_btn");
+    tap("vorn.footer.f_skip.skip_btn");
+    ASSERT_EQ(stage().frameRate(), 60);
   }
   int count(const std::string& event, size_t from = 0) const {
     return static_cast<int>(std::count(events.begin() + from, events.end(), event));
@@ -140,11 +155,7 @@ TEST_F(MarvetLike, FirstVisitOpensTheSheetAfterTheDealOnceAndTheNextVisitDoesNot
 }
 
 TEST_F(MarvetLike, AStoredFalseCountsAsZeroSoTheSheetNeverOpensByItself) {
-  fixture::leaveGame();
-  Store& iroiro = Store::open("iroiro");
-  iroiro.set("how_to_shoki", false);  // another game wrote it first
-  iroiro.flush();
-  show();
+  showAgainWithStored("iroiro", "how_to_shoki", false);  // another game wrote it first
   tick(10);
   EXPECT_EQ(labelOf("vorn.footer.f_how_to"), "on");
   waitDealt();
@@ -178,11 +189,7 @@ TEST_F(KestrumLike, FirstVisitWaitsForTheIntroThenMakesTheButtonUsableOnce) {
 }
 
 TEST_F(KestrumLike, AStoryAlreadySeenDealsAtOnce) {
-  fixture::leaveGame();
-  Store& s = Store::open("kestrum");
-  s.set("cong_lvl", 1);
-  s.flush();
-  show();
+  showAgainWithStored("kestrum", "cong_lvl", 1);
   tick(14);
   EXPECT_GT(at("vorn.panel")->currentFrame(), 1);
   EXPECT_EQ(g()->get("yazirushi_on"), Value(false));
@@ -193,9 +200,7 @@ TEST_F(KestrumLike, AStoryAlreadySeenDealsAtOnce) {
 TEST_F(MarvetLike, RetryMidTurnWithFastForwardClosesTheOldGameAndTheCurtainRestartsIt) {
   waitDealt();
   playTurn(1);
-  tap(panel(2) + ".p_btn");
-  tap("vorn.footer.f_skip.skip_btn");
-  ASSERT_EQ(stage().frameRate(), 60);
+  fastForwardTurn(2);
   tick(20);  // the turn is under way
   ClipPtr oldScene = at("vorn.all")->shared_from_this();
   ClipPtr oldTray = at("vorn.panel")->shared_from_this();
@@ -245,9 +250,7 @@ TEST_F(MarvetLike, RetryMidTurnWithFastForwardClosesTheOldGameAndTheCurtainResta
 TEST_F(KestrumLike, RetryInTheLastTurnDealsAgainAtOnceAndEachPanelOnce) {
   waitDealt();
   for (int n : {1, 2, 3}) playTurn(n);
-  tap(panel(4) + ".p_btn");
-  tap("vorn.footer.f_skip.skip_btn");
-  ASSERT_EQ(stage().frameRate(), 60);
+  fastForwardTurn(4);
   tick(25);  // the drop has landed, the last turn is under way
   g()->set("hero_hp", 0);
   size_t from = events.size();
@@ -325,8 +328,7 @@ TEST_F(SolbinLike, SkipOnIsTrueOnlyWhileFastForwardRuns) {
 
 TEST_F(MarvetLike, FastForwardCuePlaysWhileItRuns) {
   waitDealt();
-  tap(panel(1) + ".p_btn");
-  tap("vorn.footer.f_skip.skip_btn");
+  fastForwardTurn(1);
   ASSERT_NE(at("vorn.footer.f_skip.cue"), nullptr);
   size_t from = events.size();
   tick(11);
@@ -556,22 +558,20 @@ struct MarkerCase {
   int removal;
 };
 
-class MarkerRules : public test::AppFixture, public ::testing::WithParamInterface<MarkerCase> {
+class MarkerRules : public LaterGame, public ::testing::WithParamInterface<MarkerCase> {
  protected:
-  MarkerRules() : AppFixture("yt_frame_marker") {}
+  MarkerRules() : LaterGame(GetParam().container) {}
 };
 
 TEST_P(MarkerRules, RaiseOrNotThenTheEffectRemovesItselfOnItsFrame) {
   const MarkerCase& c = GetParam();
-  fixture::showGame(c.container);
-  auto* g = dynamic_cast<frame::GameContainer*>(app::AppRoot::get()->vorn());
   tick(20);
-  g->setLevel(1, c.before);
+  g()->setLevel(1, c.before);
   ClipPtr marker = createClip("LEVELUP");
   marker->setName(c.marker);
   at("vorn.all")->addChild(marker);
   tick();
-  EXPECT_TRUE(g->level(1).same(c.after));
+  EXPECT_TRUE(g()->level(1).same(c.after));
   Clip* effect = at(c.marker);
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->get("shozoku"), std::string(c.owner).empty() ? Value() : Value(c.owner));
@@ -608,6 +608,7 @@ TEST_F(KestrumLike, MusicStageStopsAllSoundsOnItsFramesFourAndThreeTwentyFour) {
 
 // --- whole stories through the headless player ----------------------------------------
 
+// Plays `text` through the headless player on the game `cls`; its trace.
 std::string runScript(const std::string& cls, const std::string& text) {
   auto dir = test::freshDataDir("yt_frame_later_player");
   player::Hooks hooks;
@@ -628,6 +629,11 @@ std::string runScript(const std::string& cls, const std::string& text) {
   std::filesystem::remove_all(dir);
   EXPECT_EQ(rc, 0) << err.str();
   return out.str();
+}
+
+void expectTrace(const std::string& trace, const char* expected) {
+  const std::string failure = expect::checkTrace(trace, expected);
+  EXPECT_TRUE(failure.empty()) << failure;
 }
 
 TEST(FrameLaterPlayer, MarvetLikeRetryWithFastForwardStopsAllAtTheMusicStagesFrameFour) {
@@ -667,8 +673,7 @@ TEST(FrameLaterPlayer, MarvetLikeRetryWithFastForwardStopsAllAtTheMusicStagesFra
       "! se vorn.s_se lv_up\n"
       "! fps 60\n"
       "bgm game_start\n";
-  std::string failure = expect::checkTrace(trace, expected);
-  EXPECT_TRUE(failure.empty()) << failure;
+  expectTrace(trace, expected);
 }
 
 TEST(FrameLaterPlayer, KestrumLikeFirstDealWaitsForTheIntroAndTheFirstTurnSetsItsRate) {
@@ -689,8 +694,7 @@ TEST(FrameLaterPlayer, KestrumLikeFirstDealWaitsForTheIntroAndTheFirstTurnSetsIt
       "! fps *\n"
       "se vorn.s_se p_over\n"
       "fps 21\n";
-  std::string failure = expect::checkTrace(trace, expected);
-  EXPECT_TRUE(failure.empty()) << failure;
+  expectTrace(trace, expected);
 }
 
 TEST(FrameLaterPlayer, SolbinLikeSixTurnsEndWithTheResultsAndNoVerdict) {
@@ -748,8 +752,7 @@ TEST(FrameLaterPlayer, SolbinLikeSixTurnsEndWithTheResultsAndNoVerdict) {
       "text vorn.panel.p6.lvl_txt Lvl.1\n"
       "!! se vorn.s_se braboo\n"
       "!! se vorn.s_se boo\n";
-  std::string failure = expect::checkTrace(trace, expected);
-  EXPECT_TRUE(failure.empty()) << failure;
+  expectTrace(trace, expected);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ class Kestrum : public test::AppFixture {
   }
   // Plays a whole game in `order`: its turns, the roll-call and the hero.
   void playGame(const Order& order) {
+    gameStart = events.size();
     for (size_t i = 0; i < order.size(); ++i) {
       playTurn(order[i]);
       if (HasFatalFailure()) return;
@@ -87,13 +88,26 @@ class Kestrum : public test::AppFixture {
     tap("vorn.footer.retry");
     ASSERT_TRUE(tickUntil([&] { return labelOf("vorn.footer.retry") == "on"; }));
   }
+  // Plays a whole game in `order`, after a retry when this test has played
+  // one already.
+  void playAnotherGame(const Order& order) {
+    if (gamesPlayed_++ > 0) {
+      retry();
+      if (HasFatalFailure()) return;
+    }
+    playGame(order);
+  }
   int count(const std::string& line, size_t from = 0) const {
     return static_cast<int>(
         std::count(events.begin() + static_cast<long>(from), events.end(), line));
   }
   Value stored(const std::string& key) const { return Store::open("kestrum").get(key); }
 
-  size_t turnOne = 0;  // where the trace stood when the first turn ended
+  size_t gameStart = 0;  // where the trace stood when the last game's turns began
+  size_t turnOne = 0;    // where the trace stood when its first turn ended
+
+ private:
+  int gamesPlayed_ = 0;
 };
 
 // Every order: eight turns, each ended once by the boss; the sounds of a
@@ -109,13 +123,10 @@ TEST_F(Kestrum, EveryOrderPlaysEightTurnsToTheEnd) {
     std::shuffle(o.begin(), o.end(), rng);
     orders.push_back(o);
   }
-  bool first = true;
   for (const Order& order : orders) {
     SCOPED_TRACE("order " + describe(order));
-    const size_t from = events.size();
-    if (!first) retry();
-    first = false;
-    playGame(order);
+    const size_t from = events.size();  // the retry's deal counts
+    playAnotherGame(order);
     if (HasFatalFailure()) return;
     EXPECT_EQ(turnsEnded(), 8);
     EXPECT_EQ(count("se vorn.s_se p_over", from), 24) << "8 deals, 8 ends of turns, 8 roll-calls";
@@ -143,16 +154,12 @@ TEST_F(Kestrum, TheBossStompsUntilTheSeaStandsInTheTrench) {
   const Case cases[] = {{{7, 1, 2, 3, 4, 5, 6, 8}, 4, 0},
                         {{1, 2, 7, 3, 4, 5, 6, 8}, 2, "MAX"},
                         {{1, 2, 3, 4, 7, 5, 6, 8}, 4, "MAX"}};
-  bool first = true;
   for (const Case& c : cases) {
     SCOPED_TRACE("order " + describe(c.order));
-    if (!first) retry();
-    first = false;
-    const size_t from = events.size();
-    playGame(c.order);
+    playAnotherGame(c.order);
     if (HasFatalFailure()) return;
     EXPECT_EQ(num("mizo"), c.mizo);
-    EXPECT_EQ(count("se vorn.s_se doshin", from), static_cast<int>(c.mizo));
+    EXPECT_EQ(count("se vorn.s_se doshin", gameStart), static_cast<int>(c.mizo));
     EXPECT_EQ(level(7), c.m7);
   }
 }
@@ -177,16 +184,12 @@ TEST_F(Kestrum, TheTowerIsFelledSwallowedSunkOrLeftStanding) {
       {{1, 2, 3, 4, 7, 8, 5, 6}, 0, false},      // sea in the full trench: it sinks
       {{8, 7, 1, 2, 3, 4, 5, 6}, "MAX", false},  // the boss waits: four floors stand
   };
-  bool first = true;
   for (const Case& c : cases) {
     SCOPED_TRACE("order " + describe(c.order));
-    if (!first) retry();
-    first = false;
-    const size_t from = events.size();
-    playGame(c.order);
+    playAnotherGame(c.order);
     if (HasFatalFailure()) return;
     EXPECT_EQ(level(8), c.m8);
-    EXPECT_EQ(count("store kestrum waki_p30 true", from) > 0, c.felled);
+    EXPECT_EQ(count("store kestrum waki_p30 true", gameStart) > 0, c.felled);
   }
 }
 
@@ -210,12 +213,9 @@ TEST_F(Kestrum, TheCastleBurnsIsStruckOrSortiesByItsSteps) {
       {{1, 2, 6, 3, 4, 5, 7, 8}, 0, 1, 1, "MAX"},  // turn 3: five steps, the sortie
       {{1, 2, 3, 4, 5, 7, 6, 8}, 0, 0, 0, 2},      // turn 7: no fight
   };
-  bool first = true;
   for (const Case& c : cases) {
     SCOPED_TRACE("order " + describe(c.order));
-    if (!first) retry();
-    first = false;
-    playGame(c.order);
+    playAnotherGame(c.order);
     if (HasFatalFailure()) return;
     EXPECT_EQ(num("houkai"), c.houkai);
     EXPECT_EQ(num("zako01_husho"), c.husho);
@@ -225,31 +225,31 @@ TEST_F(Kestrum, TheCastleBurnsIsStruckOrSortiesByItsSteps) {
   EXPECT_TRUE(stored("waki_p20").same(Value(true)));
 }
 
-TEST_F(Kestrum, TheSortieBringsTheOrbToTheBlockedDungeon) {
-  // Rock and treasure early: the block stands before the sortie of turn 8.
-  playGame({6, 4, 5, 2, 1, 3, 7, 8});
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(num("tosenbo"), 1);
-  EXPECT_EQ(game()->get("orb_ok"), Value(true));
-  EXPECT_EQ(level(2), Value("MAX"));
-}
-
-TEST_F(Kestrum, TheOrbAloneRaisesTheDungeonOnce) {
-  // The block goes up in turn 4 before the dungeon is placed: the sortie of
-  // turn 8 brings the orb, and only the orb raises the dungeon.
-  playGame({6, 4, 5, 1, 2, 3, 7, 8});
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(num("tosenbo"), 1);
-  EXPECT_EQ(game()->get("orb_ok"), Value(true));
-  EXPECT_EQ(level(2), Value(2));
-}
-
-TEST_F(Kestrum, WithoutTheBlockTheSortieBringsNoOrb) {
-  playGame({6, 2, 1, 3, 7, 8, 4, 5});
-  ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(num("saishu_ok"), 1);
-  EXPECT_EQ(game()->get("orb_ok"), Value(false));
-  EXPECT_EQ(level(2), Value(1));
+TEST_F(Kestrum, TheSortieBringsTheOrbOnlyToABlockedDungeon) {
+  struct Case {
+    Order order;
+    double tosenbo;
+    bool orb;
+    Value m2;
+  };
+  const Case cases[] = {
+      // Rock and treasure early: the block stands before the sortie of turn 8.
+      {{6, 4, 5, 2, 1, 3, 7, 8}, 1, true, "MAX"},
+      // The block goes up in turn 4 before the dungeon is placed: the sortie
+      // of turn 8 brings the orb, and only the orb raises the dungeon, once.
+      {{6, 4, 5, 1, 2, 3, 7, 8}, 1, true, 2},
+      // No block: the sortie comes and brings nothing.
+      {{6, 2, 1, 3, 7, 8, 4, 5}, 0, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("order " + describe(c.order));
+    playAnotherGame(c.order);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(num("saishu_ok"), 1) << "the sortie";
+    EXPECT_EQ(num("tosenbo"), c.tosenbo);
+    EXPECT_EQ(game()->get("orb_ok"), Value(c.orb));
+    EXPECT_EQ(level(2), c.m2);
+  }
 }
 
 TEST_F(Kestrum, TheWoodsBombGoesOffOnlyInItsWindowWithTheSea) {
@@ -276,15 +276,14 @@ TEST_F(Kestrum, TheHarbourWaitsForTheLogAndTheWater) {
   // The harbour first, the woods later: it waits for the log; with the sea
   // after the third stomp it floats the barge, builds both ships and the
   // settlers come.
-  playGame({3, 1, 2, 7, 4, 5, 6, 8});
+  playAnotherGame({3, 1, 2, 7, 4, 5, 6, 8});
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(num("hashike"), 1);
   EXPECT_EQ(num("ikada"), 1);
   EXPECT_EQ(num("hosen"), 1);
   EXPECT_EQ(level(3), Value("MAX"));
-  retry();
   // The sea before any stomp dries in the lake: no barge, no ship.
-  playGame({7, 3, 1, 2, 4, 5, 6, 8});
+  playAnotherGame({7, 3, 1, 2, 4, 5, 6, 8});
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(num("hashike"), 0);
   EXPECT_EQ(num("ikada"), 0);
