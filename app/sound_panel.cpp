@@ -7,6 +7,7 @@
 #include "app/app_root.h"
 #include "app/caption_button.h"
 #include "app/look.h"
+#include "runtime/click_listener.h"
 #include "runtime/library.h"
 
 namespace yt::app {
@@ -41,17 +42,8 @@ class SoundPanel : public Clip {
     return t;
   }
 
-  void listen(const std::string& button, void (SoundPanel::*handler)()) {
-    Clip* b = child(button);
-    if (!b) return;
-    std::weak_ptr<Clip> self = weak_from_this();
-    b->addListener(PointerEvent::Press, kPressKey, [self, handler] {
-      if (auto me = std::static_pointer_cast<SoundPanel>(self.lock())) (me.get()->*handler)();
-    });
-  }
-
-  void onClosed() { listen("sound_btn", &SoundPanel::onOpenPress); }
-  void onOpen() { listen("sound_on_btn", &SoundPanel::onClosePress); }
+  void onClosed() { listenForPress(*this, "sound_btn", &SoundPanel::onOpenPress, kPressKey); }
+  void onOpen() { listenForPress(*this, "sound_on_btn", &SoundPanel::onClosePress, kPressKey); }
 
   void onOpenPress() { toggle("sound_btn", "on"); }
   void onClosePress() { toggle("sound_on_btn", "stay"); }
@@ -60,7 +52,7 @@ class SoundPanel : public Clip {
     AppRoot* root = AppRoot::get();
     if (!root || !onStage()) return;
     root->se_F("f_push");
-    if (Clip* b = child(button)) b->removeListener(PointerEvent::Press, kPressKey);
+    stopListening(*this, button, kPressKey, PointerEvent::Press);
     gotoAndStop(to);
   }
 };

@@ -7,6 +7,7 @@
 #include "app/app_root.h"
 #include "app/caption_button.h"
 #include "app/look.h"
+#include "runtime/click_listener.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -65,12 +66,8 @@ class SoundSwitch : public Clip {
 
  private:
   void listen(const char* button, bool switchesOn) {
-    Clip* b = child(button);
-    if (!b) return;
-    std::weak_ptr<Clip> self = weak_from_this();
-    b->addListener(PointerEvent::Press, kPressKey, [self, switchesOn] {
-      if (auto me = std::static_pointer_cast<SoundSwitch>(self.lock())) me->onPress(switchesOn);
-    });
+    listenForPress(
+        *this, button, [switchesOn](SoundSwitch& s) { s.onPress(switchesOn); }, kPressKey);
   }
 
   void onPress(bool switchesOn) {
@@ -86,14 +83,14 @@ class SoundSwitch : public Clip {
         Screen* shown = root->vorn();
         if (shown && !shown->now_bgm.isAbsent()) shown->bgm_F(shown->now_bgm.toText());
       }
-      if (Clip* b = child(kind_.onButton)) b->removeListener(PointerEvent::Press, kPressKey);
+      stopListening(*this, kind_.onButton, kPressKey, PointerEvent::Press);
       gotoAndStop("ON");
     } else {
       if (kind_.isMusic) stage().stopAllSounds();
       root->se_F("f_push");
       root->*kind_.flag = false;
       root->save_F("S_iroiro", kind_.key, false);
-      if (Clip* b = child(kind_.offButton)) b->removeListener(PointerEvent::Press, kPressKey);
+      stopListening(*this, kind_.offButton, kPressKey, PointerEvent::Press);
       gotoAndStop("OFF");
     }
   }

@@ -2,6 +2,7 @@
 
 #include "games/humbray/humbray_art.h"
 #include "games/humbray/humbray_container.h"
+#include "runtime/click_listener.h"
 #include "runtime/stage.h"
 
 namespace yt::humbray {
@@ -56,8 +57,8 @@ void HumbrayActionBody::onRest() {
   if (!g || g->start_on) return;
   if (row_.attachesTap) {
     const std::string who = row_.character;
-    if (who == "wom") g->listenForPress("btn_wom", &HumbrayContainer::click_wom_F);
-    if (who == "coco") g->listenForPress("btn_coco", &HumbrayContainer::click_coco_F);
+    if (who == "wom") listenForPress(*g, "btn_wom", &HumbrayContainer::click_wom_F);
+    if (who == "coco") listenForPress(*g, "btn_coco", &HumbrayContainer::click_coco_F);
   }
   stop();
   actionFlag(*g) = 0;

@@ -263,8 +263,8 @@ void HumbrayContainer::onIntroStart() {
 void HumbrayContainer::onIntroEnd() { shoki(); }
 
 void HumbrayContainer::onTitle() {
-  listenForPress("btn_tama", &HumbrayContainer::click_tama_F);
-  listenForPress("btn_mam", &HumbrayContainer::click_mam_F);
+  listenForPress(*this, "btn_tama", &HumbrayContainer::click_tama_F);
+  listenForPress(*this, "btn_mam", &HumbrayContainer::click_mam_F);
   listenForClick(*this, "btn_start", &HumbrayContainer::click_start_F);
   title_i = true;
   Store* s = store("S_humbray");
@@ -299,8 +299,8 @@ void HumbrayContainer::onResetEnd() { gotoAndPlay(frames::kInit); }
 
 void HumbrayContainer::shoki() {
   if (!humbrayGame(*this)) return;
-  listenForPress("btn_tama", &HumbrayContainer::click_tama_F);
-  listenForPress("btn_mam", &HumbrayContainer::click_mam_F);
+  listenForPress(*this, "btn_tama", &HumbrayContainer::click_tama_F);
+  listenForPress(*this, "btn_mam", &HumbrayContainer::click_mam_F);
   score = 0;
   show("score_i", std::to_string(score));
   show("b_score_i", std::to_string(b_score));
@@ -458,16 +458,6 @@ void HumbrayContainer::gameOver() {
 }
 
 // ---- taps ---------------------------------------------------------------------
-
-void HumbrayContainer::listenForPress(const std::string& button,
-                                      void (HumbrayContainer::*handler)()) {
-  Clip* btn = child(button);
-  if (!btn) return;
-  std::weak_ptr<Clip> self = weak_from_this();
-  btn->addListener(PointerEvent::Press, "click_F", [self, handler] {
-    if (auto c = std::static_pointer_cast<HumbrayContainer>(self.lock())) ((*c).*handler)();
-  });
-}
 
 void HumbrayContainer::hideTapHint() {
   if (!title_i) return;

@@ -120,8 +120,6 @@ class HumbrayContainer : public app::Screen {
   void click_mam_F();
   void click_coco_F();
   void click_tama_F();
-  // Listens for the press on the child button `button`, once.
-  void listenForPress(const std::string& button, void (HumbrayContainer::*handler)());
 
   // The body `p` of a character ("wom" … "tama"), or nullptr.
   Clip* body(const std::string& character) const;

@@ -7,6 +7,7 @@
 #include "games/tarquel/tarquel_house.h"
 #include "games/tarquel/tarquel_idle.h"
 #include "games/tarquel/tarquel_layout.h"
+#include "runtime/click_listener.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -65,12 +66,7 @@ void TarquelPiece::onFirstFrame() {
   X_org = x();
   Y_org = y();
   droptarg.clear();
-  if (Clip* grab = child("tsumamu_btn")) {
-    std::weak_ptr<Clip> self = weak_from_this();
-    grab->addListener(PointerEvent::Press, kPress, [self] {
-      if (auto p = std::static_pointer_cast<TarquelPiece>(self.lock())) p->drag_F();
-    });
-  }
+  listenForPress(*this, "tsumamu_btn", &TarquelPiece::drag_F, kPress);
 }
 
 void TarquelPiece::takeLetter(const Occupant& letter) {
