@@ -7,6 +7,7 @@
 #include "frame/game_container.h"
 #include "frame/layout.h"
 #include "frame/timeline_cache.h"
+#include "runtime/art.h"
 
 namespace yt::frame {
 
@@ -92,7 +93,7 @@ void LevelUpEffect::frameChanged() {
     return;
   }
   const int removal = std::max(params_.levelUp.removalFrame, kSoundFrame + 1);
-  double k = std::clamp((f - kOn) / double(removal - kOn), 0.0, 1.0);
+  double k = art::progress(f, kOn, removal);
   setVisible(true);
   std::vector<Point> star;
   for (int i = 0; i < 10; ++i) {

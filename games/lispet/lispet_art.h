@@ -40,6 +40,7 @@ constexpr Color kUnlit = rgb(0x59606f);
 // The shared colour and shape helpers, under this scene's art.
 using yt::art::add;
 using yt::art::mix;
+using yt::art::progress;
 using yt::art::withAlpha;
 
 // A five-pointed star centred at cx, cy.

@@ -51,7 +51,7 @@ class Congratulations : public Clip {
   void frameChanged() override {
     const int f = currentFrame();
     setVisible(f >= kOn);
-    double k = std::clamp((f - kOn + 1) / double(kShown - kOn), 0.0, 1.0);
+    double k = art::progress(f + 1, kOn, kShown);
     if (Clip* banner = child("banner")) banner->setScale(k < 1 ? 0.2 + 0.9 * k : 1.0);
   }
 

@@ -28,7 +28,7 @@ class LispetDecoration : public Clip {
   void frameChanged() override {
     const int f = currentFrame();
     setVisible(f >= kOn);
-    double k = std::clamp((f - kOn + 1) / double(kHung - kOn), 0.0, 1.0);
+    double k = art::progress(f + 1, kOn, kHung);
     setScale(k < 1 ? 0.2 + 1.1 * k : 1.0);  // a little overshoot, then hung
   }
 

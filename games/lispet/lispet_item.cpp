@@ -48,7 +48,7 @@ void LispetItem::frameChanged() {
   if (!badge) return;
   const int f = currentFrame();
   badge->setVisible(f >= onFrame_);
-  double pop = std::clamp((f - onFrame_ + 1) / double(kPopFrames), 0.0, 1.0);
+  double pop = art::progress(f + 1, onFrame_, onFrame_ + kPopFrames);
   badge->setScale(0.3 + 0.7 * pop);
   bool stepping = false;
   for (const auto& [first, last] : steps_) stepping = stepping || (f >= first && f < last);

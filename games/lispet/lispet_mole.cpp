@@ -32,7 +32,7 @@ class LispetMole : public Clip {
   void frameChanged() override {
     const int f = currentFrame();
     setVisible(f >= kOn);
-    double rise = std::clamp((f - kOn) / double(kOut - kOn), 0.0, 1.0);
+    double rise = art::progress(f, kOn, kOut);
     double hop = 0, wave = 0;
     if (f >= kOn2) {
       double t = (f - kOn2) / double(kDone - kOn2);

@@ -29,7 +29,7 @@ class LispetOneShotClip : public Clip {
 
  protected:
   void frameChanged() override {
-    double white = std::clamp((currentFrame() - kStay) / double(kDone - kStay), 0.0, 1.0);
+    double white = art::progress(currentFrame(), kStay, kDone);
     draw(white);
   }
 

@@ -84,9 +84,7 @@ class LispetPlayer : public Clip {
   // Glides in on the first run, then bobs in the air.
   void frameChanged() override {
     const int f = currentFrame();
-    double dx = f < kBubbleRun
-                    ? 160 * (1 - std::clamp((f - kOn) / double(kBubbleRun - kOn), 0.0, 1.0))
-                    : 0;
+    double dx = f < kBubbleRun ? 160 * (1 - art::progress(f, kOn, kBubbleRun)) : 0;
     double dy = 4 * std::sin(f * 2 * M_PI / 26);
     if (Clip* btn = child("btn_santa")) btn->setPosition(dx, dy);
     if (Clip* deer = child("reindeer")) deer->setPosition(dx, dy - 3 * std::sin(f * 2 * M_PI / 13));

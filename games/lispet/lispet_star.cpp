@@ -31,7 +31,7 @@ class LispetStar : public Clip {
       setShapes({});
       return;
     }
-    double k = std::clamp((f - kOn) / double(kOut - kOn), 0.0, 1.0);
+    double k = art::progress(f, kOn, kOut);
     double r = 4 + 9 * k;
     setShapes({Shape::circle(0, 0, r * 1.8, art::withAlpha(art::kGold, 0.3 * k)),
                art::star(0, 0, r, art::kStar, rgb(0xa87c00), 1.2)});

@@ -54,7 +54,7 @@ class LispetStarrySky : public Clip {
   void frameChanged() override {
     const int f = currentFrame();
     setVisible(f >= kOn);
-    setAlpha(std::clamp((f - kOn + 1) / double(kShown - kOn), 0.0, 1.0));
+    setAlpha(art::progress(f + 1, kOn, kShown));
   }
 
  private:

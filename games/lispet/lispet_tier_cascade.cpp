@@ -32,9 +32,7 @@ class LispetTierCascade : public Clip {
   }
 
  protected:
-  void frameChanged() override {
-    draw(std::clamp((currentFrame() - 1) / double(kWhite - 1), 0.0, 1.0));
-  }
+  void frameChanged() override { draw(art::progress(currentFrame(), 1, kWhite)); }
 
  private:
   // 1 for the piece `t1`, else the number of the layer that holds it.

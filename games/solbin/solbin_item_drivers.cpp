@@ -130,7 +130,7 @@ std::vector<Driver> drivers() {
        {{"mizu_umi", 19}},
        {custom(10,
                [](Clip& d, SolbinContainer& g) {
-                 const double lvl = g.get("gake_lvl").toNumber();
+                 const long long lvl = g.flag("gake_lvl");
                  if (lvl == 3) {
                    d.stop();
                    playArea(g, "gake.gake3", "mizu_on");

@@ -13,7 +13,7 @@ namespace {
 // The verdict judges the healing steps, not the level sum; an all-MAX game
 // then rests the scene at "cong".
 void healingVerdict(frame::PanelTray&, frame::GameContainer& g) {
-  long long heal = g.get("heal").toInt();
+  const long long heal = g.flag("heal");
   if (heal >= 21) {
     g.se_F("braboo");
   } else if (heal <= 14) {
