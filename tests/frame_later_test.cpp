@@ -60,10 +60,6 @@ class LaterGame : public test::AppFixture {
     return root ? dynamic_cast<frame::GameContainer*>(root->vorn()) : nullptr;
   }
   int panels() const { return g()->panel_i; }
-  std::string textOf(const std::string& path) const {
-    auto* t = dynamic_cast<TextField*>(at(path));
-    return t ? t->text() : "<none>";
-  }
   bool dealt() const {
     for (int i = 1; i <= panels(); ++i) {
       if (labelOf(panel(i)) != "on_stay") return false;
@@ -89,15 +85,6 @@ class LaterGame : public test::AppFixture {
     tap(panel(n) + ".p_btn");
     tap("vorn.footer.f_skip.skip_btn");
     ASSERT_EQ(stage().frameRate(), 60);
-  }
-  int count(const std::string& event, size_t from = 0) const {
-    return static_cast<int>(std::count(events.begin() + from, events.end(), event));
-  }
-  int indexOf(const std::string& event, size_t from = 0) const {
-    for (size_t i = from; i < events.size(); ++i) {
-      if (events[i] == event) return static_cast<int>(i);
-    }
-    return -1;
   }
   Value stored(const std::string& store, const std::string& key) {
     return Store::open(store).get(key);

@@ -55,10 +55,6 @@ class FrameGame : public test::AppFixture {
     auto* root = app::AppRoot::get();
     return root ? dynamic_cast<frame::GameContainer*>(root->vorn()) : nullptr;
   }
-  std::string textOf(const std::string& path) const {
-    auto* t = dynamic_cast<TextField*>(at(path));
-    return t ? t->text() : "<none>";
-  }
   bool tickUntil(const std::function<bool()>& done, int within = 3000) {
     return AppFixture::tickUntil(done, within);
   }
@@ -75,16 +71,6 @@ class FrameGame : public test::AppFixture {
     tap("vorn.panel.p" + std::to_string(n) + ".p_btn");
     ASSERT_EQ(anyGame()->vorn_chu, 1) << "panel " << n << " did not take the tap";
     ASSERT_TRUE(tickUntil([&] { return anyGame()->vorn_chu == 0; }));
-  }
-  int count(const std::string& event, size_t from = 0) const {
-    return static_cast<int>(std::count(events.begin() + from, events.end(), event));
-  }
-  // Index of the first event equal to `event` at or after `from`, or -1.
-  int indexOf(const std::string& event, size_t from = 0) const {
-    for (size_t i = from; i < events.size(); ++i) {
-      if (events[i] == event) return static_cast<int>(i);
-    }
-    return -1;
   }
 };
 

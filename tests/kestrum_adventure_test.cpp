@@ -71,7 +71,7 @@ class KestrumAdventure : public test::AppFixture {
     }
     at("vorn.all.player.p")->setAlpha(1);
     endings()->gotoAndStop("stay");
-    from = events.size();
+    fightStart = events.size();
     hero()->gotoAndPlay(setUp);
     Result r = Result::Undecided;
     tickUntil(
@@ -84,12 +84,8 @@ class KestrumAdventure : public test::AppFixture {
         8000);
     return r;
   }
-  int count(const std::string& line) const {
-    return static_cast<int>(
-        std::count(events.begin() + static_cast<long>(from), events.end(), line));
-  }
 
-  size_t from = 0;
+  size_t fightStart = 0;  // where the trace stood when the fight began
 };
 
 const char* name(int r) {
@@ -142,15 +138,15 @@ TEST_F(KestrumAdventure, TheFightsOfTheRoad) {
     const Result r = fight(row.setUp, row.stopFrame, row.state);
     ASSERT_EQ(name(static_cast<int>(r)), name(static_cast<int>(row.result)));
     EXPECT_EQ(game()->flag("heart"), row.heartsLeft);
-    EXPECT_EQ(count("se vorn.s_se dageki"), row.normalStrikes)
+    EXPECT_EQ(count("se vorn.s_se dageki", fightStart), row.normalStrikes)
         << "strikes with their sound (fire strikes have none)";
     if (row.result == Result::Lost) {
       EXPECT_EQ(at("vorn.all.player.p")->alpha(), 0) << "the fallen hero vanishes";
       EXPECT_EQ(labelOf("vorn.footer.retry"), "tenmetsu");
-      EXPECT_EQ(count("bgm gameover"), 1);
+      EXPECT_EQ(count("bgm gameover", fightStart), 1);
     }
     if (row.result == Result::Won) {
-      EXPECT_EQ(count("se vorn.s_se kougeki_miss"), 0);
+      EXPECT_EQ(count("se vorn.s_se kougeki_miss", fightStart), 0);
     }
   }
 }
@@ -164,7 +160,7 @@ TEST_F(KestrumAdventure, ARescueBlinksTheLastHeartAndTheKingDrivesTheMonsterOff)
   const std::vector<std::string> expected = {"se vorn.s_se sander", "se vorn.s_se kougeki",
                                              "se vorn.s_se die1",
                                              "text vorn.yuusha_st.lvl_txt MAX"};
-  auto it = events.begin() + static_cast<long>(from);
+  auto it = events.begin() + static_cast<long>(fightStart);
   for (const std::string& line : expected) {
     it = std::find(it, events.end(), line);
     ASSERT_NE(it, events.end()) << line;
@@ -187,15 +183,16 @@ TEST_F(KestrumAdventure, OnlySwordArmourAndOrbTogetherBeatTheBoss) {
       ASSERT_EQ(name(static_cast<int>(r)), std::string("won"));
       EXPECT_EQ(game()->flag("heart"), 1);
       ASSERT_TRUE(tickUntil([&] { return endings()->currentLabel() == "cong"; }, 3000));
-      EXPECT_EQ(count("se vorn.s_se die2"), 1);
-      EXPECT_EQ(count("bgm congratulation"), 1);
-      EXPECT_EQ(count("se vorn.s_se braboo"), 1);
+      EXPECT_EQ(count("se vorn.s_se die2", fightStart), 1);
+      EXPECT_EQ(count("bgm congratulation", fightStart), 1);
+      EXPECT_EQ(count("se vorn.s_se braboo", fightStart), 1);
       EXPECT_EQ(labelOf("vorn.footer.retry"), "tenmetsu");
     } else {
       EXPECT_EQ(name(static_cast<int>(r)), std::string("lost"));
-      EXPECT_EQ(count("bgm last"), 1);
+      EXPECT_EQ(count("bgm last", fightStart), 1);
       if (!s.sword && !s.orb) {
-        EXPECT_GE(count("se vorn.s_se kougeki_miss"), 1) << "no sword, no orb: every hit misses";
+        EXPECT_GE(count("se vorn.s_se kougeki_miss", fightStart), 1)
+            << "no sword, no orb: every hit misses";
       }
     }
   }

@@ -97,10 +97,6 @@ class Kestrum : public test::AppFixture {
     }
     playGame(order);
   }
-  int count(const std::string& line, size_t from = 0) const {
-    return static_cast<int>(
-        std::count(events.begin() + static_cast<long>(from), events.end(), line));
-  }
   Value stored(const std::string& key) const { return Store::open("kestrum").get(key); }
 
   size_t gameStart = 0;  // where the trace stood when the last game's turns began

@@ -17,7 +17,7 @@
 #include "runtime/library.h"
 #include "runtime/stage.h"
 #include "runtime/store.h"
-#include "tests/support/app_fixture.h"
+#include "tests/support/marvet_fixture.h"
 
 using namespace yt;
 using yt::marvet::MarvetContainer;
@@ -25,28 +25,11 @@ using yt::marvet::MarvetScene;
 
 namespace {
 
-class Marvet : public test::AppFixture {
+class Marvet : public test::MarvetFixture {
  protected:
-  Marvet() : AppFixture("yattsu_marvet") {}
-
-  void SetUp() override {
-    AppFixture::SetUp();
-    tap("vorn.btn_marvet");
-    ASSERT_TRUE(tickUntil([&] { return at("vorn.all") != nullptr; }, 10));
-  }
+  Marvet() : MarvetFixture("yattsu_marvet") {}
 
  public:
-  using AppFixture::tick;
-
-  MarvetContainer& g() { return *dynamic_cast<MarvetContainer*>(app::AppRoot::get()->vorn()); }
-  MarvetScene& s() { return *g().scene(); }
-  Clip& clip(const std::string& path) { return test::clipAt(path); }
-  std::string label(const std::string& path) { return labelOf(path); }
-  int count(const std::string& line) const {
-    int n = 0;
-    for (const std::string& l : events) n += l == line;
-    return n;
-  }
   // The digger has been called and stands at his decision frame's wait.
   void diggerCalled() {
     g().set("hobbit", 1);

@@ -1,12 +1,14 @@
 // What the app-level tests share: a data directory of their own, the trace
 // collected as "KIND DETAILS" lines, and the few ways they look into and
 // drive the stage (find a clip by path, read its label, run frames until
-// something holds, tap a clip's centre).
+// something holds, tap a clip's centre, count and find trace lines, read a
+// text field).
 #pragma once
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -18,6 +20,7 @@
 #include "runtime/geometry.h"
 #include "runtime/stage.h"
 #include "runtime/store.h"
+#include "runtime/text_field.h"
 #include "runtime/trace.h"
 #include "runtime/value.h"
 
@@ -141,6 +144,24 @@ class AppFixture : public ::testing::Test {
     Clip* c = at(path);
     ASSERT_NE(c, nullptr) << path;
     tapCentre(*c);
+  }
+  // How often `line` stands in the trace from index `from` on.
+  int count(const std::string& line, size_t from = 0) const {
+    from = std::min(from, events.size());
+    return static_cast<int>(
+        std::count(events.begin() + static_cast<long>(from), events.end(), line));
+  }
+  // Index of the first trace line equal to `line` at or after `from`, or -1.
+  int indexOf(const std::string& line, size_t from = 0) const {
+    for (size_t i = from; i < events.size(); ++i) {
+      if (events[i] == line) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  // The text of the text field at `path`, "<none>" when there is none.
+  std::string textOf(const std::string& path) const {
+    auto* t = dynamic_cast<TextField*>(at(path));
+    return t ? t->text() : "<none>";
   }
 
   std::vector<std::string> events;

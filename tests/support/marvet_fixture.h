@@ -58,11 +58,6 @@ class MarvetFixture : public AppFixture {
     }
     return -1;
   }
-  int count(const std::string& line) const {
-    int n = 0;
-    for (const std::string& l : events) n += l == line;
-    return n;
-  }
 };
 
 }  // namespace yt::test

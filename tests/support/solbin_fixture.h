@@ -52,14 +52,6 @@ class SolbinFixture : public AppFixture {
     return *g;
   }
   Store& store() { return Store::open("solbin"); }
-  std::string textOf(const std::string& path) const {
-    auto* t = dynamic_cast<TextField*>(at(path));
-    return t ? t->text() : "<none>";
-  }
-  int count(const std::string& line, size_t from = 0) const {
-    return static_cast<int>(
-        std::count(events.begin() + static_cast<long>(from), events.end(), line));
-  }
   void waitDealt() {
     ASSERT_TRUE(tickUntil([&] {
       for (int i = 1; i <= 6; ++i) {
