@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontend/render/own_drawing.h"
+#include "frontend/render/paint.h"
 #include "runtime/clip.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -142,76 +143,24 @@ struct Entry {
   }
 };
 
-// Whether `ct` applied to a finished bitmap gives what it gives applied to
-// each part's colour before they are laid over one another: so where it
-// leaves alpha alone (laying over is linear in the colours; only where a
-// channel overflows do the two differ, by the antialiased edge pixels).
-bool appliesAfter(const ColorTransform& ct) {
-  auto sane = [](double v) { return std::isfinite(v) && std::abs(v) <= 1024; };
-  return ct.aMul == 1 && ct.aOff == 0 && sane(ct.rMul) && sane(ct.gMul) && sane(ct.bMul) &&
-         sane(ct.rOff) && sane(ct.gOff) && sane(ct.bOff);
-}
-
-// A colour transform on premultiplied pixels: each colour c * mul + offset
-// becomes P * mul + A * offset / 255, kept within 0 and A; in 16.16 fixed
-// point.
-class Recolour {
- public:
-  explicit Recolour(const ColorTransform& ct)
-      : mul_{fixed(ct.rMul), fixed(ct.gMul), fixed(ct.bMul)},
-        off_{fixed(ct.rOff / 255), fixed(ct.gOff / 255), fixed(ct.bOff / 255)} {}
-
-  void row(const uint32_t* in, uint32_t* out, int n) const {
-    for (int i = 0; i < n; ++i) {
-      uint32_t p = in[i];
-      int64_t a = p >> 24;
-      uint32_t q = uint32_t(a) << 24;
-      for (int k = 0; k < 3; ++k) {
-        int shift = 16 - 8 * k;
-        int64_t c = (p >> shift) & 0xFF;
-        int64_t v = (c * mul_[k] + a * off_[k] + 0x8000) >> 16;
-        q |= uint32_t(std::clamp<int64_t>(v, 0, a)) << shift;
-      }
-      out[i] = q;
-    }
-  }
-
- private:
-  static int64_t fixed(double v) { return int64_t(std::llround(v * 65536)); }
-  int64_t mul_[3], off_[3];
-};
-
-// Whether every pixel of the bitmap within `r` (bitmap pixels, clamped) is
-// fully opaque.
-bool opaquePixels(cairo_surface_t* s, int x0, int y0, int x1, int y1) {
-  const unsigned char* data = cairo_image_surface_get_data(s);
-  int stride = cairo_image_surface_get_stride(s);
-  for (int y = y0; y < y1; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-    for (int x = x0; x < x1; ++x) {
-      if ((row[x] >> 24) != 0xFF) return false;
-    }
-  }
-  return true;
-}
-
-// The largest of the drawing's rectangles whose whole pixels (one in from
-// its edges) came out fully opaque, in the clip's own coordinates; empty
-// where there is none. What is painted there hides whatever lay beneath:
-// a backdrop's sky, say.
-Rect opaqueInside(cairo_surface_t* s, const std::vector<Shape>& shapes, double sx, double sy,
+// The largest of the drawing's rectangles filled opaque (after `ct`), to
+// the whole pixels one in from its edges, in the clip's own coordinates;
+// empty where there is none. Those pixels are fully covered by an opaque
+// fill, and nothing laid over a pixel makes it less opaque: what is painted
+// there hides whatever lay beneath (a backdrop's sky, say).
+Rect opaqueInside(const std::vector<Shape>& shapes, const ColorTransform& ct, double sx, double sy,
                   double x0, double y0) {
-  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   Rect best;
   for (const Shape& shape : shapes) {
-    if (shape.kind != Shape::Kind::Rect) continue;
     const Rect& b = shape.box;
-    if (b.w * b.h <= best.w * best.h) continue;
-    int px0 = std::max(0, int(std::ceil(b.x * sx - x0)) + 1);
-    int py0 = std::max(0, int(std::ceil(b.y * sy - y0)) + 1);
-    int px1 = std::min(w, int(std::floor((b.x + b.w) * sx - x0)) - 1);
-    int py1 = std::min(h, int(std::floor((b.y + b.h) * sy - y0)) - 1);
-    if (px1 <= px0 || py1 <= py0 || !opaquePixels(s, px0, py0, px1, py1)) continue;
+    if (shape.kind != Shape::Kind::Rect || !(paintOf(shape.fill, ct, 1).a >= 1) ||
+        !(b.w * b.h > best.w * best.h)) {
+      continue;
+    }
+    double px0 = std::ceil(b.x * sx - x0) + 1, py0 = std::ceil(b.y * sy - y0) + 1;
+    double px1 = std::floor((b.x + b.w) * sx - x0) - 1;
+    double py1 = std::floor((b.y + b.h) * sy - y0) - 1;
+    if (!(px1 > px0 && py1 > py0)) continue;  // NaN too
     best = {(px0 + x0) / sx, (py0 + y0) / sy, (px1 - px0) / sx, (py1 - py0) / sy};
   }
   return best;
@@ -249,34 +198,26 @@ class Cache {
               stepOf(std::hypot(m.xy, m.yy), windowScale_)};
     if (look.stepX < kMinStep || look.stepY < kMinStep) return nullptr;
     uint64_t key = look.hash();
-    if (Entry* e = find(key, look)) {
-      if (faded && e->overlapping) return nullptr;
-      e->lastDrawn = frame_;
-      return &e->raster;
+    auto [from, to] = entries_.equal_range(key);
+    for (auto it = from; it != to; ++it) {
+      Entry& e = *it->second;
+      if (!e.shows(look)) continue;
+      if (faded && e.overlapping) return nullptr;
+      e.lastDrawn = frame_;
+      return &e.raster;
     }
     bool overlapping = ownPartsOverlap(c);
     if (faded && overlapping) return nullptr;
-    std::unique_ptr<Entry> e;
-    if (!look.ct->identity() && appliesAfter(*look.ct)) {
-      // A colour transform that changes from frame to frame (a darkening
-      // sky) is applied to the pixels of the plain bitmap: far cheaper than
-      // rasterizing the vectors again.
-      const ColorTransform plainCt;
-      Look plain = look;
-      plain.ct = &plainCt;
-      Entry* base = find(plain.hash(), plain);
-      if (base) {
-        base->lastDrawn = frame_;
-      } else {
-        base = keep(plain.hash(), rasterize(c, plain), overlapping);
-      }
-      if (base) e = recoloured(*base, *look.ct);
-      if (e) describe(*e, c, look);
-    } else {
-      e = rasterize(c, look);
-    }
-    const Entry* kept = keep(key, std::move(e), overlapping);
-    return kept ? &kept->raster : nullptr;
+    auto e = rasterize(c, look);
+    if (!e) return nullptr;
+    e->overlapping = overlapping;
+    if (!makeRoom(e->bytes)) return nullptr;
+    e->lastDrawn = frame_;
+    bytes_ += e->bytes;
+    ++rasterized_;
+    Entry* kept = e.get();
+    entries_.emplace(key, std::move(e));
+    return &kept->raster;
   }
 
   RasterStats stats() const { return {entries_.size(), bytes_, rasterized_}; }
@@ -287,27 +228,6 @@ class Cache {
   }
 
  private:
-  Entry* find(uint64_t key, const Look& look) {
-    auto [from, to] = entries_.equal_range(key);
-    for (auto it = from; it != to; ++it) {
-      if (it->second->shows(look)) return it->second.get();
-    }
-    return nullptr;
-  }
-
-  // Takes a new bitmap into the cache, drawn in this frame; nullptr where
-  // there is none or no room for it.
-  Entry* keep(uint64_t key, std::unique_ptr<Entry> e, bool overlapping) {
-    if (!e || !makeRoom(e->bytes)) return nullptr;
-    e->overlapping = overlapping;
-    e->lastDrawn = frame_;
-    bytes_ += e->bytes;
-    ++rasterized_;
-    Entry* kept = e.get();
-    entries_.emplace(key, std::move(e));
-    return kept;
-  }
-
   std::unique_ptr<Entry> rasterize(const Clip& c, const Look& look) {
     Rect ink = ownInkBox(c);
     if (ink.empty()) return nullptr;
@@ -335,56 +255,24 @@ class Cache {
     cairo_pattern_set_matrix(e->raster.pattern, &toBitmap);
     cairo_pattern_set_filter(e->raster.pattern, CAIRO_FILTER_BILINEAR);
     e->raster.box = {x0 / sx, y0 / sy, w / sx, h / sy};
-    e->raster.opaque = opaqueInside(e->surface, c.shapes(), sx, sy, x0, y0);
+    e->raster.opaque = opaqueInside(c.shapes(), *look.ct, sx, sy, x0, y0);
     e->raster.scaleX = sx;
     e->raster.scaleY = sy;
     e->bytes = size_t(cairo_image_surface_get_stride(e->surface)) * size_t(h);
-    describe(*e, c, look);
-    return e;
-  }
 
-  // Notes what the bitmap shows, to tell it from other looks.
-  static void describe(Entry& e, const Clip& c, const Look& look) {
-    e.shapes = c.shapes();
-    e.ct = *look.ct;
-    e.stepX = look.stepX;
-    e.stepY = look.stepY;
+    e->shapes = c.shapes();
+    e->ct = *look.ct;
+    e->stepX = look.stepX;
+    e->stepY = look.stepY;
     if (look.text) {
-      e.isText = true;
-      e.text = look.text->text();
-      e.size = look.text->size();
-      e.width = look.text->width();
-      e.color = look.text->color();
-      e.bold = look.text->bold();
-      e.align = look.text->align();
+      e->isText = true;
+      e->text = look.text->text();
+      e->size = look.text->size();
+      e->width = look.text->width();
+      e->color = look.text->color();
+      e->bold = look.text->bold();
+      e->align = look.text->align();
     }
-  }
-
-  // The plain bitmap's pixels through `ct`, in a bitmap of their own.
-  static std::unique_ptr<Entry> recoloured(const Entry& plain, const ColorTransform& ct) {
-    int w = cairo_image_surface_get_width(plain.surface),
-        h = cairo_image_surface_get_height(plain.surface);
-    auto e = std::make_unique<Entry>();
-    e->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(e->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
-    cairo_surface_flush(e->surface);
-    int from = cairo_image_surface_get_stride(plain.surface),
-        to = cairo_image_surface_get_stride(e->surface);
-    const unsigned char* in = cairo_image_surface_get_data(plain.surface);
-    unsigned char* out = cairo_image_surface_get_data(e->surface);
-    Recolour r(ct);
-    for (int y = 0; y < h; ++y) {
-      r.row(reinterpret_cast<const uint32_t*>(in + size_t(y) * size_t(from)),
-            reinterpret_cast<uint32_t*>(out + size_t(y) * size_t(to)), w);
-    }
-    cairo_surface_mark_dirty(e->surface);
-    e->raster = plain.raster;
-    e->raster.pattern = cairo_pattern_create_for_surface(e->surface);
-    cairo_matrix_t toBitmap;
-    cairo_pattern_get_matrix(plain.raster.pattern, &toBitmap);
-    cairo_pattern_set_matrix(e->raster.pattern, &toBitmap);
-    cairo_pattern_set_filter(e->raster.pattern, CAIRO_FILTER_BILINEAR);
-    e->bytes = plain.bytes;
     return e;
   }
 
