@@ -121,7 +121,7 @@ class LispetLightChain : public Clip {
       s.push_back(Shape::ellipse({-3.5, -5, 7, 10}, art::kUnlit, art::kInk, 1));
       return s;
     }
-    double glow = f < kLit ? std::min(1.0, (f - 1) / 3.0) : 1.0;
+    double glow = f < kLit ? art::progress(f, 1, 4) : 1.0;
     bool flash = f > kLit && f < kSwept - 2;
     if (f > kLit)
       s.push_back(

@@ -8,6 +8,7 @@
 // the 2D maze or the path that blocks the ditch), or, when water has reached
 // the lake and no grass tunnel stands, lays the path to the lake.
 #include "games/solbin/solbin_area.h"
+#include "runtime/art.h"
 #include "runtime/library.h"
 #include "runtime/shape.h"
 
@@ -157,7 +158,7 @@ class SolbinPathFront : public SolbinArea {
       return;
     }
     // The leap arcs over the river bed; the plain path runs straight.
-    const double len = 160.0 * std::min(1.0, (f - 10) / 50.0);
+    const double len = 160.0 * art::progress(f, 10, 60);
     setShapes({Shape::rect({0, -6, len, 12}, rgb(0xe8d8a8), rgb(0xb8a878), 1)});
   }
 };

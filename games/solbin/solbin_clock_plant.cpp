@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/solbin/solbin_area.h"
+#include "runtime/art.h"
 #include "runtime/library.h"
 #include "runtime/shape.h"
 
@@ -93,7 +94,7 @@ class SolbinClockPlant : public SolbinArea {
       setShapes({});
       return;
     }
-    const double r = 3 + 6.0 * std::min(1.0, (f - 30) / 25.0);
+    const double r = 3 + 6.0 * art::progress(f, 30, 55);
     setShapes({Shape::circle(0, 0, r, rgb(0xf4f0e0), rgb(0x8a6aa0), 1.5),
                Shape::line({{0, 0}, {0, -r * 0.7}}, rgb(0x4a3a5a), 1),
                Shape::line({{0, 0}, {r * 0.5, 0}}, rgb(0x4a3a5a), 1)});

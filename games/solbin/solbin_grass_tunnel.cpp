@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/solbin/solbin_area.h"
+#include "runtime/art.h"
 #include "runtime/library.h"
 #include "runtime/shape.h"
 
@@ -169,7 +170,7 @@ class SolbinTunnelSprout : public SolbinArea {
       setShapes({});
       return;
     }
-    const double r = 4 + 10.0 * std::min(1.0, (f - 10) / 30.0);
+    const double r = 4 + 10.0 * art::progress(f, 10, 40);
     setShapes({Shape::ellipse({-r, -r * 0.7, 2 * r, 1.4 * r}, rgb(0x3a2a1a), rgb(0x5cb842), 2)});
   }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/solbin/solbin_area.h"
+#include "runtime/art.h"
 #include "runtime/library.h"
 #include "runtime/shape.h"
 
@@ -90,7 +91,7 @@ class SolbinTowerSteps : public SolbinArea {
       setShapes({});
       return;
     }
-    const double h = 24 * std::min(1.0, (f - 10) / 18.0);
+    const double h = 24 * art::progress(f, 10, 28);
     setShapes({Shape::rect({-6, -h, 12, h}, kWood, kWoodDark, 1)});
   }
 };
@@ -338,11 +339,11 @@ class SolbinTowerBase : public SolbinArea {
     const int f = currentFrame();
     std::vector<Shape> s;
     if (f >= 10) {
-      const double h = 50 * std::min(1.0, (f - 10) / 12.0);
+      const double h = 50 * art::progress(f, 10, 22);
       s.push_back(Shape::rect({-5, -h, 10, h}, kWood, kWoodDark, 1));
     }
     if (f >= 60) {
-      const double len = 50 * std::min(1.0, (f - 60) / 24.0);
+      const double len = 50 * art::progress(f, 60, 84);
       s.push_back(Shape::line({{5, -40}, {5 + len, -40 + len * 0.7}}, rgb(0x8a9ab0), 6));
     }
     setShapes(std::move(s));

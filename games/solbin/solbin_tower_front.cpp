@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/solbin/solbin_area.h"
+#include "runtime/art.h"
 #include "runtime/library.h"
 #include "runtime/shape.h"
 
@@ -59,7 +60,7 @@ class SolbinTowerFront : public SolbinArea {
       setShapes({});
       return;
     }
-    const double h = 40 * std::min(1.0, (f - kOn) / 27.0);
+    const double h = 40 * art::progress(f, kOn, kOn + 27);
     setShapes({Shape::rect({-30, -h, 60, h}, rgb(0xb07a4a), rgb(0x6a4a2a), 1)});
   }
 

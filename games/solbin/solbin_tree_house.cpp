@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/solbin/solbin_area.h"
+#include "runtime/art.h"
 #include "runtime/library.h"
 #include "runtime/shape.h"
 
@@ -48,7 +49,7 @@ class SolbinLadder : public SolbinArea {
       setShapes({});
       return;
     }
-    const double h = 30 * std::min(1.0, (f - 5) / 9.0);
+    const double h = 30 * art::progress(f, 5, 14);
     setShapes({Shape::line({{-4, 0}, {-4, -h}}, rgb(0x8a5a2a), 2),
                Shape::line({{4, 0}, {4, -h}}, rgb(0x8a5a2a), 2)});
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/solbin/solbin_area.h"
+#include "runtime/art.h"
 #include "runtime/library.h"
 #include "runtime/shape.h"
 
@@ -74,7 +75,9 @@ class SolbinWatchtower : public SolbinArea {
   void frameChanged() override {
     const int f = currentFrame();
     // "tou_on" comes after "ana_on" has built the tower.
-    const double h = f >= kAnaOn ? 70 * std::min(1.0, (f - kAnaOn) / 30.0) : f >= kTouOn ? 70 : 0;
+    const double h = f >= kAnaOn   ? 70 * art::progress(f, kAnaOn, kAnaOn + 30)
+                     : f >= kTouOn ? 70
+                                   : 0;
     if (h <= 0) {
       setShapes({});
       return;
@@ -114,7 +117,7 @@ class SolbinGlassCover : public SolbinArea {
       setShapes({});
       return;
     }
-    const double a = std::min(1.0, (f - 5) / 13.0);
+    const double a = art::progress(f, 5, 18);
     setShapes({Shape::ellipse({-40, -16 * a, 80, 32 * a}, Color{0x80cfe8ffu}, rgb(0x8ab0d0), 1.5)});
   }
 };
