@@ -176,6 +176,8 @@ TEST_P(PartialRedraw, AnOpaqueBackdropHidesWhatIsBeneathOnlyWhereItLies) {
     b->setPosition(300 - 30 * frame, 420 + 40 * frame);  // leaving it
     drawDamage(pc, look);
   }
+  a->setPosition(120, 150);  // only within the backdrop: it is copied, not laid over
+  drawDamage(pc, look);
   back->setAlpha(0.5);  // no longer hides anything
   a->setPosition(10, 10);
   drawDamage(pc, look);

@@ -38,22 +38,30 @@ bool contains(const Rect& outer, const Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
 
+// An area's edge pixels are only partly redrawn unless it lies on whole
+// pixels (the window's do): there the white must blend in as before.
+bool onWholePixels(const Rect& r) {
+  auto whole = [](double v) { return std::abs(v - std::round(v)) <= 1e-6; };
+  return whole(r.x) && whole(r.y) && whole(r.x + r.w) && whole(r.y + r.h);
+}
+
 // Paints the white under the areas being redrawn that `opaque` (device
-// pixels) does not wholly hide.
-void paintWhiteBesides(cairo_t* cr, const Rect& opaque) {
+// pixels) does not wholly hide; true where it hides them all.
+bool paintWhiteBesides(cairo_t* cr, const Rect& opaque) {
   g_whitePending = false;
   if (opaque.empty()) {
     paintWhite(cr);
-    return;
+    return false;
   }
   if (!g_areas) {
-    if (!contains(opaque, g_stageToDevice.apply(Rect{0, 0, kStageWidth, kStageHeight})))
-      paintWhite(cr);
-    return;
+    if (contains(opaque, g_stageToDevice.apply(Rect{0, 0, kStageWidth, kStageHeight}))) return true;
+    paintWhite(cr);
+    return false;
   }
   std::vector<const Rect*> shown;
   for (const Rect& a : *g_areas) {
-    if (!contains(opaque, g_stageToDevice.apply(a))) shown.push_back(&a);
+    Rect px = g_stageToDevice.apply(a);
+    if (!onWholePixels(px) || !contains(opaque, px)) shown.push_back(&a);
   }
   if (shown.size() == g_areas->size()) {
     paintWhite(cr);
@@ -68,6 +76,7 @@ void paintWhiteBesides(cairo_t* cr, const Rect& opaque) {
     paintWhite(cr);
     cairo_restore(cr);
   }
+  return shown.empty();
 }
 
 // Whether a box (stage coordinates) touches what is redrawn.
@@ -111,16 +120,22 @@ bool paintCached(cairo_t* cr, const Clip& c, const ColorTransform& ct, double al
     m.x0 = std::round(m.x0);
     m.y0 = std::round(m.y0);
   }
+  // Copied whole pixels at full alpha, an opaque bitmap is all that shows
+  // where it lies: laid over nothing there, it is copied rather than blended.
+  bool hidesAll = false;
   if (g_whitePending) {
-    // Copied whole pixels at full alpha, an opaque bitmap is all that shows.
     Rect opaque{m.x0 + r->opaque.x * m.xx, m.y0 + r->opaque.y * m.yy, r->opaque.w * m.xx,
                 r->opaque.h * m.yy};
-    paintWhiteBesides(cr, copy && alpha >= 1 ? opaque : Rect{});
+    hidesAll = paintWhiteBesides(cr, copy && alpha >= 1 ? opaque : Rect{});
   }
   cairo_set_matrix(cr, &m);
   cairo_set_source(cr, r->pattern);
   if (alpha < 1) {
     cairo_paint_with_alpha(cr, alpha);
+  } else if (hidesAll) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   } else {
     cairo_paint(cr);
   }
