@@ -102,7 +102,39 @@ void drawDamage(cairo_t* cr, render::Look look) {
   render::drawStageAreas(cr, px, look);
 }
 
-class PartialRedraw : public Damage, public ::testing::WithParamInterface<render::Look> {};
+// A target drawn whole once, then redrawn by the damaged areas only.
+class PartialRedraw : public Damage, public ::testing::WithParamInterface<render::Look> {
+ protected:
+  void TearDown() override {
+    if (pc_) cairo_destroy(pc_);
+    cairo_surface_destroy(partial_);
+    Damage::TearDown();
+  }
+  void drawWhole() {
+    pc_ = cairo_create(partial_);
+    render::drawStage(pc_, GetParam());
+    damage::take();
+  }
+  void redrawDamage() { drawDamage(pc_, GetParam()); }
+  // The target against the stage drawn whole afresh.
+  void expectSameAsAWholeRedraw() {
+    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
+    cairo_t* wc = cairo_create(whole);
+    render::drawStage(wc, GetParam());
+    cairo_destroy(wc);
+    cairo_surface_flush(partial_);
+    cairo_surface_flush(whole);
+    int stride = cairo_image_surface_get_stride(whole);
+    EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(partial_),
+                          cairo_image_surface_get_data(whole), size_t(stride) * 800),
+              0);
+    cairo_surface_destroy(whole);
+  }
+
+ private:
+  cairo_surface_t* partial_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
+  cairo_t* pc_ = nullptr;
+};
 
 // Vectors (snapshots) and cached bitmaps (the window) alike.
 INSTANTIATE_TEST_SUITE_P(Looks, PartialRedraw,
@@ -112,7 +144,6 @@ INSTANTIATE_TEST_SUITE_P(Looks, PartialRedraw,
                          });
 
 TEST_P(PartialRedraw, GivesTheSamePixelsAsAWholeOne) {
-  const render::Look look = GetParam();
   auto label = std::make_shared<TextField>();
   label->setName("label");
   label->setPosition(200, 300);
@@ -123,11 +154,7 @@ TEST_P(PartialRedraw, GivesTheSamePixelsAsAWholeOne) {
   inner->setPosition(30, 30);
   a->addChild(inner);
 
-  cairo_surface_t* partial = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
-  cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
-  cairo_t* pc = cairo_create(partial);
-  render::drawStage(pc, look);
-  damage::take();
+  drawWhole();
 
   // A frame of changes of every kind.
   a->setPosition(150, 60);
@@ -136,26 +163,14 @@ TEST_P(PartialRedraw, GivesTheSamePixelsAsAWholeOne) {
   label->setText("Lvl.MAX and more words that wrap");
   root->addChild(box("new", {0, 0, 30, 30}, rgb(0xaaaa22)));
   a->setColorTransform({1, 1, 1, 1, 60, 0, 0, 0});
-  drawDamage(pc, look);
+  redrawDamage();
 
-  cairo_t* wc = cairo_create(whole);
-  render::drawStage(wc, look);
-  cairo_surface_flush(partial);
-  cairo_surface_flush(whole);
-  int stride = cairo_image_surface_get_stride(whole);
-  EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(partial), cairo_image_surface_get_data(whole),
-                        size_t(stride) * 800),
-            0);
-  cairo_destroy(pc);
-  cairo_destroy(wc);
-  cairo_surface_destroy(partial);
-  cairo_surface_destroy(whole);
+  expectSameAsAWholeRedraw();
 }
 
 // A backdrop opaque over the top half: there the white under the stage may
 // be left out, below it the white must still cover what was drawn before.
 TEST_P(PartialRedraw, AnOpaqueBackdropHidesWhatIsBeneathOnlyWhereItLies) {
-  const render::Look look = GetParam();
   auto back = std::make_shared<Clip>();
   back->setName("back");
   back->setShapes({Shape::rect({0, 0, 480, 400}, rgb(0x88ccee)),
@@ -165,35 +180,20 @@ TEST_P(PartialRedraw, AnOpaqueBackdropHidesWhatIsBeneathOnlyWhereItLies) {
   root->addChildAt(back, 0);
   b->setPosition(300, 420);  // below the backdrop, over the ellipses' edge
 
-  cairo_surface_t* partial = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
-  cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
-  cairo_t* pc = cairo_create(partial);
-  render::drawStage(pc, look);
-  damage::take();
+  drawWhole();
 
   for (int frame = 0; frame < 3; ++frame) {
     a->setPosition(60 + 25 * frame, 200 + 3.5 * frame);  // within the backdrop
     b->setPosition(300 - 30 * frame, 420 + 40 * frame);  // leaving it
-    drawDamage(pc, look);
+    redrawDamage();
   }
   a->setPosition(120, 150);  // only within the backdrop: it is copied, not laid over
-  drawDamage(pc, look);
+  redrawDamage();
   back->setAlpha(0.5);  // no longer hides anything
   a->setPosition(10, 10);
-  drawDamage(pc, look);
+  redrawDamage();
 
-  cairo_t* wc = cairo_create(whole);
-  render::drawStage(wc, look);
-  cairo_surface_flush(partial);
-  cairo_surface_flush(whole);
-  int stride = cairo_image_surface_get_stride(whole);
-  EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(partial), cairo_image_surface_get_data(whole),
-                        size_t(stride) * 800),
-            0);
-  cairo_destroy(pc);
-  cairo_destroy(wc);
-  cairo_surface_destroy(partial);
-  cairo_surface_destroy(whole);
+  expectSameAsAWholeRedraw();
 }
 
 }  // namespace
