@@ -21,7 +21,7 @@ namespace {
 const std::vector<Rect>* g_areas = nullptr;
 Look g_look = Look::Exact;
 // The white under the stage is painted just before the first thing drawn,
-// and not at all where that is a bitmap that hides every redrawn area.
+// and left out of the redrawn areas that thing, an opaque bitmap, hides.
 bool g_whitePending = false;
 Matrix g_stageToDevice;
 
@@ -45,31 +45,28 @@ bool onWholePixels(const Rect& r) {
   return whole(r.x) && whole(r.y) && whole(r.x + r.w) && whole(r.y + r.h);
 }
 
-// Paints the white under the areas being redrawn that `opaque` (device
-// pixels) does not wholly hide; true where it hides them all.
+cairo_matrix_t cairoMatrix(const Matrix& m) {
+  cairo_matrix_t out;
+  cairo_matrix_init(&out, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  return out;
+}
+
+// Paints the white under the redrawn areas that `opaque` (device pixels)
+// does not wholly hide; true where it hides them all.
 bool paintWhiteBesides(cairo_t* cr, const Rect& opaque) {
-  g_whitePending = false;
-  if (opaque.empty()) {
-    paintWhite(cr);
-    return false;
-  }
-  if (!g_areas) {
-    if (contains(opaque, g_stageToDevice.apply(Rect{0, 0, kStageWidth, kStageHeight}))) return true;
-    paintWhite(cr);
-    return false;
-  }
+  const std::vector<Rect> stageArea{Rect{0, 0, kStageWidth, kStageHeight}};
+  const std::vector<Rect>& areas = g_areas ? *g_areas : stageArea;
   std::vector<const Rect*> shown;
-  for (const Rect& a : *g_areas) {
+  for (const Rect& a : areas) {
     Rect px = g_stageToDevice.apply(a);
-    if (!onWholePixels(px) || !contains(opaque, px)) shown.push_back(&a);
+    if (opaque.empty() || !onWholePixels(px) || !contains(opaque, px)) shown.push_back(&a);
   }
-  if (shown.size() == g_areas->size()) {
+  g_whitePending = false;
+  if (shown.size() == areas.size()) {
     paintWhite(cr);
   } else if (!shown.empty()) {
     cairo_save(cr);
-    const Matrix& s = g_stageToDevice;
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, s.a, s.b, s.c, s.d, s.tx, s.ty);
+    cairo_matrix_t m = cairoMatrix(g_stageToDevice);
     cairo_set_matrix(cr, &m);
     for (const Rect* a : shown) cairo_rectangle(cr, a->x, a->y, a->w, a->h);
     cairo_clip(cr);
@@ -95,12 +92,6 @@ bool inAreas(const Rect& b) {
 bool finite(const Matrix& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
          std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
-cairo_matrix_t cairoMatrix(const Matrix& m) {
-  cairo_matrix_t out;
-  cairo_matrix_init(&out, m.a, m.b, m.c, m.d, m.tx, m.ty);
-  return out;
 }
 
 // Paints the clip's own drawing from its cached bitmap; false where it must
