@@ -14,6 +14,7 @@ namespace yt {
 namespace {
 uint64_t g_displayVersion = 1;
 int g_nextSoundKey = 1;
+uint64_t g_nextDrawingVersion = 1;
 
 const Timeline& emptyTimeline() {
   static const Timeline t(1);
@@ -26,12 +27,62 @@ void touchDisplay() { ++g_displayVersion; }
 
 void Clip::willChange() {
   touchDisplay();
+  // The subtree bounds of this clip and those above it go stale. A clip
+  // whose bounds are unknown has ancestors that do not know theirs, unless
+  // it is hidden (then a change in it changes none of theirs).
+  drawnBoundsKnown_ = false;
+  for (Clip* p = parent_; p && p->drawnBoundsKnown_; p = p->parent_) p->drawnBoundsKnown_ = false;
+  playingChanged();  // a child may have come
   damage::willChange(*this);
+}
+
+// As with the drawn bounds: a clip that does not know whether its subtree
+// is still has ancestors that do not know either, unless it lies in one
+// not started (which is still whatever its children do).
+void Clip::playingChanged() {
+  stillKnown_ = false;
+  for (Clip* p = parent_; p && p->stillKnown_; p = p->parent_) p->stillKnown_ = false;
+}
+
+void Clip::setPlaying(bool on) {
+  if (on == playing_) return;
+  playing_ = on;
+  playingChanged();
+}
+
+bool Clip::stillSubtree() const {
+  if (!stillKnown_) {
+    bool still = !started_ || !(playing_ && totalFrames() > 1);
+    if (started_) {
+      for (const auto& ch : children_) still = ch->stillSubtree() && still;
+    }
+    still_ = still;
+    stillKnown_ = true;
+  }
+  return still_;
+}
+
+const Rect& Clip::drawnBounds() const {
+  if (!drawnBoundsKnown_) {
+    Rect r = ownDrawnBounds();
+    for (const auto& ch : children_) {
+      if (ch->visible_) r = r.united(ch->localMatrix().apply(ch->drawnBounds()));
+    }
+    drawnBounds_ = r;
+    drawnBoundsKnown_ = true;
+  }
+  return drawnBounds_;
+}
+
+void Clip::drawingWillChange() {
+  willChange();
+  drawingVersion_ = g_nextDrawingVersion++;
 }
 
 Clip::Clip() : Clip(emptyTimeline()) {}
 
-Clip::Clip(const Timeline& timeline) : timeline_(&timeline), soundKey_(g_nextSoundKey++) {
+Clip::Clip(const Timeline& timeline)
+    : timeline_(&timeline), drawingVersion_(g_nextDrawingVersion++), soundKey_(g_nextSoundKey++) {
   updateSpans(0, 1);
 }
 
@@ -222,13 +273,16 @@ bool Clip::coversPoint(Point stagePoint) const {
 }
 
 void Clip::setShapes(std::vector<Shape> s) {
-  willChange();
+  drawingWillChange();
   shapes_ = std::move(s);
+  shapesBounds_ = {};
+  for (const Shape& shape : shapes_) shapesBounds_ = shapesBounds_.united(shape.bounds());
 }
 
 void Clip::addShape(Shape s) {
-  willChange();
+  drawingWillChange();
   shapes_.push_back(std::move(s));
+  shapesBounds_ = shapesBounds_.united(shapes_.back().bounds());
 }
 
 void Clip::addListener(PointerEvent ev, const std::string& key, std::function<void()> fn) {
@@ -294,7 +348,7 @@ void Clip::gotoFrame(int frame, bool play) {
   // A clip sent somewhere before its first frame ran (a child its parent's
   // span just created) runs that frame first: a go-to never skips it.
   if (!started_) runEntered();
-  playing_ = play;
+  setPlaying(play);
   if (frame == frame_) return;  // the frame shown: nothing runs again
   setFrame(frame);
   runEntered();
@@ -367,7 +421,10 @@ void Clip::runEntered() {
       if (!c->started_) stage().queueFirstFrame(*c);
     }
   }
-  started_ = true;
+  if (!started_) {
+    started_ = true;
+    playingChanged();
+  }
   for (int guard = 0; guard < 100000; ++guard) {
     reenter_ = false;
     inScript_ = true;
@@ -379,7 +436,7 @@ void Clip::runEntered() {
 }
 
 void Clip::executeFrame(int f) {
-  if (timeline_->stopsAt(f)) playing_ = false;
+  if (timeline_->stopsAt(f)) setPlaying(false);
   if (const std::string* s = timeline_->soundAt(f); s && onStage()) {
     if (s->empty()) {
       soundDevice().stopStage(soundKey_);

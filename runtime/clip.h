@@ -96,6 +96,17 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const std::vector<Shape>& shapes() const { return shapes_; }
   void setShapes(std::vector<Shape> s);
   void addShape(Shape s);
+  // The union of the shapes' bounds, in the clip's own coordinates.
+  const Rect& shapesBounds() const { return shapesBounds_; }
+  // Changes whenever the clip's own drawing (its shapes, a text field's
+  // text and style) does, and is never the same for two clips: equal
+  // versions mean the same drawing.
+  uint64_t drawingVersion() const { return drawingVersion_; }
+  // Where the clip's own drawing lies, roughly, in its own coordinates.
+  virtual Rect ownDrawnBounds() const { return shapesBounds_; }
+  // Where this clip and its visible children draw, roughly, in the clip's
+  // own coordinates: kept until something in the subtree changes.
+  const Rect& drawnBounds() const;
 
   // Pointer input.
   bool mouseEnabled() const { return mouseEnabled_; }
@@ -121,8 +132,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const std::string& currentLabel() const { return timeline_->labelAt(frame_); }
   const Timeline& timeline() const { return *timeline_; }
   bool isPlaying() const { return playing_; }
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() { setPlaying(true); }
+  void stop() { setPlaying(false); }
   void gotoAndPlay(int frame) { gotoFrame(frame, true); }
   void gotoAndStop(int frame) { gotoFrame(frame, false); }
   void gotoAndPlay(const std::string& label);
@@ -140,6 +151,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   virtual void frameChanged() {}
   // Called before any change to how this clip or its subtree is drawn.
   void willChange();
+  // Called before a change to the clip's own drawing.
+  void drawingWillChange();
 
  private:
   friend class Stage;
@@ -152,6 +165,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void runEntered();         // the shown frame's script and what follows it
   void executeFrame(int f);  // stop, sound and code of one frame
   void runFreshChildren();
+  void setPlaying(bool on);
+  // Whether no clip of this subtree moves on at the next frame (none that
+  // has started plays a timeline of more than one frame); kept until one
+  // starts, plays or stops, or a child comes.
+  bool stillSubtree() const;
+  void playingChanged();
 
   const Timeline* timeline_;
   std::string className_, name_;
@@ -163,6 +182,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool visible_ = true;
   ColorTransform color_;
   std::vector<Shape> shapes_;
+  Rect shapesBounds_;
+  uint64_t drawingVersion_;
+  mutable Rect drawnBounds_;
+  mutable bool drawnBoundsKnown_ = false;
+  mutable bool still_ = false, stillKnown_ = false;
   bool mouseEnabled_ = true, mouseChildren_ = true;
   struct Listener {
     PointerEvent ev;

@@ -37,16 +37,12 @@ std::vector<std::weak_ptr<Clip>> g_damaged;
 // lines than one.
 Rect drawnArea(const Clip& c, const Matrix& m) {
   Rect r;
-  for (const auto& s : c.shapes()) r = r.united(m.apply(s.bounds()));
-  if (c.isTextField()) {
-    const auto& t = static_cast<const TextField&>(c);
-    double perLine = t.size() * 1.5;
-    double chars = static_cast<double>(t.text().size());
-    double lines = 2 + std::count(t.text().begin(), t.text().end(), '\n') +
-                   (t.width() > 0 ? chars * t.size() * 0.7 / t.width() : 0);
-    r = r.united(
-        m.apply(Rect{-t.size(), -t.size() * 0.5, t.width() + 2 * t.size(), perLine * lines}));
+  if (m.b == 0 && m.c == 0) {
+    r = m.apply(c.shapesBounds());  // unturned, the box of the boxes is the same
+  } else {
+    for (const auto& s : c.shapes()) r = r.united(m.apply(s.bounds()));
   }
+  if (c.isTextField()) r = r.united(m.apply(static_cast<const TextField&>(c).roughBox()));
   for (const auto& ch : c.children()) {
     if (ch->visible()) r = r.united(drawnArea(*ch, m * ch->localMatrix()));
   }

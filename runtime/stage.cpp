@@ -59,7 +59,8 @@ void Stage::tick() {
 }
 
 void Stage::advance(const ClipPtr& c, std::vector<std::pair<ClipPtr, uint64_t>>& entered) {
-  if (!c->started_) return;  // its first frame is still to run
+  if (!c->started_) return;       // its first frame is still to run
+  if (c->stillSubtree()) return;  // nothing below moves on
   if (c->playing_ && c->totalFrames() > 1) {
     int next = c->frame_ >= c->totalFrames() ? 1 : c->frame_ + 1;
     c->setFrame(next);

@@ -27,6 +27,11 @@ class TextField : public Clip {
   double width() const { return width_; }
   // The box the text is laid out in: x from 0 to width, aligned inside it.
   void setBox(double width, Align a);
+  // Room enough for the text as drawn, in the field's own coordinates:
+  // glyphs reach past the box a little, and wrapped text may run to more
+  // lines than one.
+  Rect roughBox() const;
+  Rect ownDrawnBounds() const override { return shapesBounds().united(roughBox()); }
 
  private:
   std::string text_;

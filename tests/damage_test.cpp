@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "frontend/render/render.h"
 #include "runtime/damage.h"
@@ -166,6 +167,58 @@ TEST_P(PartialRedraw, GivesTheSamePixelsAsAWholeOne) {
   redrawDamage();
 
   expectSameAsAWholeRedraw();
+}
+
+// A partial redraw passes over subtrees that draw nowhere near it: one that
+// changed deep down, was moved or scaled by a clip above it, or changed
+// while hidden is drawn where it is now.
+TEST_P(PartialRedraw, PassesOverOnlyWhatDrawsNowhereNearIt) {
+  auto nest = std::make_shared<Clip>();
+  nest->setPosition(100, 500);
+  nest->setScale(2);  // bitmaps drawn at whole scales are copied, never resampled
+  root->addChild(nest);
+  auto inner = std::make_shared<Clip>();
+  inner->setPosition(40, 10);
+  nest->addChild(inner);
+  auto deep = box("deep", {0, 0, 30, 30}, rgb(0x8844aa));
+  inner->addChild(deep);
+  auto hidden = std::make_shared<Clip>();
+  hidden->setPosition(250, 100);
+  hidden->setVisible(false);
+  root->addChild(hidden);
+  auto inside = box("inside", {0, 0, 50, 20}, rgb(0x22aaaa));
+  hidden->addChild(inside);
+
+  drawWhole();
+
+  struct Step {
+    const char* what;
+    std::function<void()> make;
+  } steps[] = {
+      {"a change beside a resting nest", [&] { a->setPosition(140, 560); }},
+      {"a deep child grows",
+       [&] {
+         deep->setShapes({Shape::rect({-20, 0, 90, 60}, rgb(0x44aa88))});
+       }},
+      {"a deep child moves far", [&] { deep->setPosition(120, -150); }},
+      {"the nest moves", [&] { nest->setPosition(60, 420); }},
+      {"the middle shrinks", [&] { inner->setScale(0.5); }},
+      {"a child added deep down",
+       [&] {
+         inner->addChild(box("more", {50, 50, 20, 20}, rgb(0xdd8800)));
+       }},
+      {"a hidden clip's child moves, then it shows",
+       [&] {
+         inside->setPosition(60, 300);
+         hidden->setVisible(true);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.make();
+    redrawDamage();
+    expectSameAsAWholeRedraw();
+  }
 }
 
 // A backdrop opaque over the top half: there the white under the stage may

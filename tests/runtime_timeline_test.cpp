@@ -121,6 +121,46 @@ TEST_F(Timelines, PlayingClipLoopsToFrameOneAndStopsWhereTheTimelineSays) {
   EXPECT_EQ(c->currentLabel(), "mid");  // the last label at or before the frame
 }
 
+// The frame loop passes over subtrees where nothing plays: whatever comes
+// to play in one moves on from the next frame, however it came to.
+TEST_F(Timelines, WhatComesToPlayUnderClipsAtRestMovesOn) {
+  auto holder = add<Clip>("holder");  // one frame: never moves on
+  auto kid = std::make_shared<Logger>();
+  kid->setName("kid");
+  holder->addChild(kid);
+  for (int i = 0; i < 6; ++i) stage().tick();  // plays 1 to 5, stops at 5
+  ASSERT_FALSE(kid->isPlaying());
+  kid->setPosition(10, 10);  // moved at rest: still nothing plays
+  stage().tick();
+  g_log.clear();
+  stage().tick();
+  EXPECT_TRUE(g_log.empty());
+
+  kid->play();
+  stage().tick();
+  kid->gotoAndStop(3);
+  stage().tick();
+  kid->gotoAndPlay(3);  // the frame shown: plays on from it
+  stage().tick();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"kid:1", "kid:3", "kid:4"}));
+
+  // A playing clip moved under the clips at rest, and one that a span of a
+  // parent stopped on its frame creates.
+  auto mover = add<Logger>("mover");
+  kid->stop();
+  stage().tick();
+  g_log.clear();
+  holder->addChild(mover);
+  auto parent = std::make_shared<Parent>();
+  parent->setName("p");
+  holder->addChild(parent);
+  stage().tick();
+  parent->gotoAndStop(2);
+  stage().tick();
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"mover:3", "p:1", "p:2", "kid:1", "mover:4", "kid:2"}));
+}
+
 TEST_F(Timelines, GoToFromOutsideRunsTheDestinationBeforeReturning) {
   auto c = add<Logger>("c");
   g_log.clear();

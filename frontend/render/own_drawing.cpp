@@ -155,11 +155,6 @@ void drawOwn(cairo_t* cr, const Clip& c, const ColorTransform& ct, double alpha)
   if (c.isTextField()) drawText(cr, static_cast<const TextField&>(c), ct, alpha);
 }
 
-Rect roughTextBox(const TextField& t) {
-  double lines = 2 + double(t.text().size()) * t.size() * 0.7 / std::max(t.width(), 1.0);
-  return {-t.size(), -t.size(), t.width() + 2 * t.size(), t.size() * 1.5 * lines};
-}
-
 Rect ownInkBox(const Clip& c) {
   std::vector<Rect> parts;
   if (!ownParts(c, parts)) return {};

@@ -23,10 +23,6 @@ void drawText(cairo_t* cr, const TextField& t, const ColorTransform& ct, double 
 // All of the clip's shapes, then its text.
 void drawOwn(cairo_t* cr, const Clip& c, const ColorTransform& ct, double alpha);
 
-// A generous box around a field's text, wrapped lines included, without
-// laying it out.
-Rect roughTextBox(const TextField& t);
-
 // A box in the clip's own coordinates holding every pixel its own drawing
 // inks (strokes and laid-out text included); empty when it inks nothing or
 // the box cannot be told.

@@ -192,19 +192,32 @@ class Cache {
 
   const Raster* rasterFor(const Clip& c, const ColorTransform& ct, const cairo_matrix_t& m,
                           bool faded) {
-    if (!(windowScale_ > 0) || ownDrawingCost(c) < kMinCost) return nullptr;
+    if (!(windowScale_ > 0)) return nullptr;
+    auto memo = lastLooks_.find(c.drawingVersion());
+    if (memo != lastLooks_.end() && !memo->second) return nullptr;  // vectors are cheaper
+    int stepX = stepOf(std::hypot(m.xx, m.yx), windowScale_);
+    int stepY = stepOf(std::hypot(m.xy, m.yy), windowScale_);
+    if (stepX < kMinStep || stepY < kMinStep) return nullptr;
+    // The bitmap this drawing had last time, unless its colours or scale
+    // moved since: found without going over the drawing again.
+    if (memo != lastLooks_.end()) {
+      Entry& e = *memo->second;
+      if (e.stepX == stepX && e.stepY == stepY && sameColorTransform(e.ct, ct))
+        return use(e, faded);
+    }
+    if (memo == lastLooks_.end() && ownDrawingCost(c) < kMinCost) {
+      remember(c, nullptr);
+      return nullptr;
+    }
     const auto* text = c.isTextField() ? static_cast<const TextField*>(&c) : nullptr;
-    Look look{&c.shapes(), text, &ct, stepOf(std::hypot(m.xx, m.yx), windowScale_),
-              stepOf(std::hypot(m.xy, m.yy), windowScale_)};
-    if (look.stepX < kMinStep || look.stepY < kMinStep) return nullptr;
+    Look look{&c.shapes(), text, &ct, stepX, stepY};
     uint64_t key = look.hash();
     auto [from, to] = entries_.equal_range(key);
     for (auto it = from; it != to; ++it) {
       Entry& e = *it->second;
       if (!e.shows(look)) continue;
-      if (faded && e.overlapping) return nullptr;
-      e.lastDrawn = frame_;
-      return &e.raster;
+      remember(c, &e);
+      return use(e, faded);
     }
     bool overlapping = ownPartsOverlap(c);
     if (faded && overlapping) return nullptr;
@@ -217,6 +230,7 @@ class Cache {
     ++rasterized_;
     Entry* kept = e.get();
     entries_.emplace(key, std::move(e));
+    remember(c, kept);
     return &kept->raster;
   }
 
@@ -224,10 +238,23 @@ class Cache {
 
   void clear() {
     entries_.clear();
+    lastLooks_.clear();
     bytes_ = 0;
   }
 
  private:
+  const Raster* use(Entry& e, bool faded) {
+    if (faded && e.overlapping) return nullptr;
+    e.lastDrawn = frame_;
+    return &e.raster;
+  }
+
+  // Versions of clips gone by stay until the memo outgrows the cache.
+  void remember(const Clip& c, Entry* e) {
+    if (lastLooks_.size() >= 4 * entries_.size() + 1024) lastLooks_.clear();
+    lastLooks_[c.drawingVersion()] = e;
+  }
+
   std::unique_ptr<Entry> rasterize(const Clip& c, const Look& look) {
     Rect ink = ownInkBox(c);
     if (ink.empty()) return nullptr;
@@ -294,11 +321,15 @@ class Cache {
       if (bytes_ + bytes <= budget_) break;
       bytes_ -= it->second->bytes;
       entries_.erase(it);
+      lastLooks_.clear();  // it may name the bitmap let go
     }
     return bytes_ + bytes <= budget_;
   }
 
   std::unordered_multimap<uint64_t, std::unique_ptr<Entry>> entries_;
+  // By drawing version: the bitmap that drawing was last painted from, or
+  // nullptr where it is drawn as vectors for being cheap.
+  std::unordered_map<uint64_t, Entry*> lastLooks_;
   double windowScale_ = 0;
   double maxBitmapPixels_ = 0;
   size_t budget_ = kMinBudget;

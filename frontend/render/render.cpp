@@ -146,6 +146,15 @@ void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransfo
   Matrix m = c.localMatrix();
   if (!finite(m)) return;
   const Matrix toStage = parentToStage * m;
+  // A subtree that draws nowhere near the redrawn areas is passed over whole.
+  if (g_areas) {
+    Rect b = toStage.apply(c.drawnBounds());
+    constexpr double kPad = 3;  // as the damaged areas are padded
+    if (std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.w) && std::isfinite(b.h) &&
+        !inAreas({b.x - kPad, b.y - kPad, b.w + 2 * kPad, b.h + 2 * kPad})) {
+      return;
+    }
+  }
   const Matrix toDevice = parentToDevice * m;
   // A clip scaled to nothing draws nothing; putting its singular matrix on
   // the cairo context would put the context in an error state for good.
@@ -158,10 +167,7 @@ void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransfo
   if (!c.shapes().empty() || text) {
     bool wanted = true;
     if (g_areas) {
-      Rect own;
-      for (const Shape& s : c.shapes()) own = own.united(s.bounds());
-      if (text) own = own.united(roughTextBox(*text));
-      wanted = inAreas(toStage.apply(own));
+      wanted = inAreas(toStage.apply(c.ownDrawnBounds()));
     }
     if (wanted && (g_look == Look::Exact || !paintCached(cr, c, ct, alpha, toDevice, toStage))) {
       if (g_whitePending) paintWhite(cr);
