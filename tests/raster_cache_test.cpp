@@ -195,6 +195,22 @@ TEST_F(RasterCache, PaintsTheSamePixelsAsTheVectorsAfterChangesOfEveryKind) {
   EXPECT_GT(render::rasterStats().rasterized, before.rasterized);
 }
 
+// A drawing that grows frame by frame gets bitmaps a little larger than it
+// needs and grows into them: fewer bitmaps than the scales it passes, each
+// frame still as the vectors look.
+TEST_F(RasterCache, AGrowingDrawingGrowsIntoItsBitmaps) {
+  expectSameAsVectors(1, "the first frame");
+  uint64_t before = render::rasterStats().rasterized;
+  int frames = 0;
+  for (double scale = 0.3; scale <= 1.2; scale *= 1.12, ++frames) {
+    cloud->setScale(scale);
+    expectSameAsVectors(1, "grown to " + std::to_string(scale));
+  }
+  uint64_t made = render::rasterStats().rasterized - before;
+  EXPECT_GT(made, 0u);
+  EXPECT_LE(made, uint64_t(frames) / 2) << "of " << frames << " frames";
+}
+
 TEST_F(RasterCache, KeepsSharesAndLetsGoOfBitmaps) {
   Target t(2);
   t.draw(render::Look::Cached);

@@ -30,6 +30,10 @@ constexpr int kMinCost = 4;
 constexpr int kStepsPerOctave = 8;
 constexpr int kMinStep = -5 * kStepsPerOctave;  // 1/32 of the window's scale
 constexpr int kMaxStep = 3 * kStepsPerOctave;   // 8 times
+// A drawing growing from one frame to the next (a zoom) gets its bitmap this
+// many steps larger, and keeps it until it outgrows it, or shrinks more
+// than this many steps below it.
+constexpr int kGrowAhead = 2;
 // Transparent device pixels around the ink, so that resampling at the edges
 // fades to nothing rather than cutting off.
 constexpr int kPad = 2;
@@ -193,21 +197,27 @@ class Cache {
   const Raster* rasterFor(const Clip& c, const ColorTransform& ct, const cairo_matrix_t& m,
                           bool faded) {
     if (!(windowScale_ > 0)) return nullptr;
-    auto memo = lastLooks_.find(c.drawingVersion());
-    if (memo != lastLooks_.end() && !memo->second) return nullptr;  // vectors are cheaper
+    Drawing& d = drawingOf(c);
+    if (d.asVectors) return nullptr;
     int stepX = stepOf(std::hypot(m.xx, m.yx), windowScale_);
     int stepY = stepOf(std::hypot(m.xy, m.yy), windowScale_);
     if (stepX < kMinStep || stepY < kMinStep) return nullptr;
-    // The bitmap this drawing had last time, unless its colours or scale
-    // moved since: found without going over the drawing again.
-    if (memo != lastLooks_.end()) {
-      Entry& e = *memo->second;
-      if (e.stepX == stepX && e.stepY == stepY && sameColorTransform(e.ct, ct))
-        return use(e, faded);
+    // The bitmap this drawing had last time, unless its colours changed or
+    // its scale moved past it: found without going over the drawing again.
+    // A drawing growing from one frame to the next gets a bitmap a little
+    // larger than asked, which it grows into rather than needing a new one
+    // at each step.
+    bool growing = false;
+    if (Entry* e = d.last; e && sameColorTransform(e->ct, ct)) {
+      if (e->stepX >= stepX && e->stepY >= stepY && e->stepX - stepX <= kGrowAhead &&
+          e->stepY - stepY <= kGrowAhead) {
+        return use(*e, faded);
+      }
+      growing = e->stepX < stepX || e->stepY < stepY;
     }
-    if (memo == lastLooks_.end() && ownDrawingCost(c) < kMinCost) {
-      remember(c, nullptr);
-      return nullptr;
+    if (growing) {
+      stepX = std::min(stepX + kGrowAhead, kMaxStep);
+      stepY = std::min(stepY + kGrowAhead, kMaxStep);
     }
     const auto* text = c.isTextField() ? static_cast<const TextField*>(&c) : nullptr;
     Look look{&c.shapes(), text, &ct, stepX, stepY};
@@ -216,21 +226,25 @@ class Cache {
     for (auto it = from; it != to; ++it) {
       Entry& e = *it->second;
       if (!e.shows(look)) continue;
-      remember(c, &e);
+      d.last = &e;
       return use(e, faded);
     }
-    bool overlapping = ownPartsOverlap(c);
-    if (faded && overlapping) return nullptr;
-    auto e = rasterize(c, look);
+    if (!d.measured) {
+      d.ink = ownInkBox(c);
+      d.overlapping = ownPartsOverlap(c);
+      d.measured = true;
+    }
+    if (faded && d.overlapping) return nullptr;
+    auto e = rasterize(c, look, d.ink);
     if (!e) return nullptr;
-    e->overlapping = overlapping;
+    e->overlapping = d.overlapping;
     if (!makeRoom(e->bytes)) return nullptr;
     e->lastDrawn = frame_;
     bytes_ += e->bytes;
     ++rasterized_;
+    d.last = e.get();
     Entry* kept = e.get();
     entries_.emplace(key, std::move(e));
-    remember(c, kept);
     return &kept->raster;
   }
 
@@ -238,25 +252,39 @@ class Cache {
 
   void clear() {
     entries_.clear();
-    lastLooks_.clear();
+    drawings_.clear();
     bytes_ = 0;
   }
 
  private:
+  // What is known of one drawing (one version of a clip's own drawing),
+  // whatever its scale and colours.
+  struct Drawing {
+    bool asVectors = false;  // so cheap that its vectors are drawn instead
+    Entry* last = nullptr;   // the bitmap it was last painted from
+    bool measured = false;   // the two below are known
+    Rect ink;
+    bool overlapping = false;
+  };
+
+  // Drawings of clips gone by, or changed since, are kept until there are
+  // many more of them than bitmaps.
+  Drawing& drawingOf(const Clip& c) {
+    auto it = drawings_.find(c.drawingVersion());
+    if (it != drawings_.end()) return it->second;
+    if (drawings_.size() >= 4 * entries_.size() + 1024) drawings_.clear();
+    Drawing& d = drawings_[c.drawingVersion()];
+    d.asVectors = ownDrawingCost(c) < kMinCost;
+    return d;
+  }
+
   const Raster* use(Entry& e, bool faded) {
     if (faded && e.overlapping) return nullptr;
     e.lastDrawn = frame_;
     return &e.raster;
   }
 
-  // Versions of clips gone by stay until the memo outgrows the cache.
-  void remember(const Clip& c, Entry* e) {
-    if (lastLooks_.size() >= 4 * entries_.size() + 1024) lastLooks_.clear();
-    lastLooks_[c.drawingVersion()] = e;
-  }
-
-  std::unique_ptr<Entry> rasterize(const Clip& c, const Look& look) {
-    Rect ink = ownInkBox(c);
+  std::unique_ptr<Entry> rasterize(const Clip& c, const Look& look, const Rect& ink) {
     if (ink.empty()) return nullptr;
     double sx = scaleOfStep(look.stepX, windowScale_), sy = scaleOfStep(look.stepY, windowScale_);
     double x0 = std::floor(ink.x * sx) - kPad, y0 = std::floor(ink.y * sy) - kPad;
@@ -317,19 +345,22 @@ class Cache {
     std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) {
       return a->second->lastDrawn < b->second->lastDrawn;
     });
+    std::vector<const Entry*> gone;
     for (auto it : byAge) {
       if (bytes_ + bytes <= budget_) break;
       bytes_ -= it->second->bytes;
+      gone.push_back(it->second.get());
       entries_.erase(it);
-      lastLooks_.clear();  // it may name the bitmap let go
+    }
+    std::sort(gone.begin(), gone.end());
+    for (auto& [version, d] : drawings_) {
+      if (std::binary_search(gone.begin(), gone.end(), d.last)) d.last = nullptr;
     }
     return bytes_ + bytes <= budget_;
   }
 
   std::unordered_multimap<uint64_t, std::unique_ptr<Entry>> entries_;
-  // By drawing version: the bitmap that drawing was last painted from, or
-  // nullptr where it is drawn as vectors for being cheap.
-  std::unordered_map<uint64_t, Entry*> lastLooks_;
+  std::unordered_map<uint64_t, Drawing> drawings_;  // by drawing version
   double windowScale_ = 0;
   double maxBitmapPixels_ = 0;
   size_t budget_ = kMinBudget;
