@@ -172,21 +172,27 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool stillSubtree() const;
   void playingChanged();
 
+  // What the frame loop and the drawing walk read of every clip comes
+  // first, in as few cache lines as will hold it.
   const Timeline* timeline_;
-  std::string className_, name_;
-  Clip* parent_ = nullptr;
   std::vector<ClipPtr> children_;
-  std::vector<std::weak_ptr<Clip>> spanChildren_;   // one slot per child span
-  std::vector<std::weak_ptr<Clip>> freshChildren_;  // created, first frame not run yet
-  double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
+  int frame_ = 1;
+  bool playing_ = true;
+  bool started_ = false;  // its first frame's script has run
+  mutable bool still_ = false, stillKnown_ = false;
   bool visible_ = true;
+  mutable bool drawnBoundsKnown_ = false;
+  bool damaged_ = false;  // its old place is already in the damaged area
+  Clip* parent_ = nullptr;
+  double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
+  mutable Rect drawnBounds_;
+  Rect shapesBounds_;
   ColorTransform color_;
   std::vector<Shape> shapes_;
-  Rect shapesBounds_;
   uint64_t drawingVersion_;
-  mutable Rect drawnBounds_;
-  mutable bool drawnBoundsKnown_ = false;
-  mutable bool still_ = false, stillKnown_ = false;
+  std::string className_, name_;
+  std::vector<std::weak_ptr<Clip>> spanChildren_;   // one slot per child span
+  std::vector<std::weak_ptr<Clip>> freshChildren_;  // created, first frame not run yet
   bool mouseEnabled_ = true, mouseChildren_ = true;
   struct Listener {
     PointerEvent ev;
@@ -195,11 +201,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   };
   std::vector<Listener> listeners_;
   std::unordered_map<std::string, Value> vars_;
-  int frame_ = 1;
   uint64_t enterSerial_ = 0;
-  bool playing_ = true;
-  bool started_ = false;  // its first frame's script has run
-  bool damaged_ = false;  // its old place is already in the damaged area
   bool inScript_ = false;
   bool reenter_ = false;
   SoundRole soundRole_ = SoundRole::None;
