@@ -30,10 +30,13 @@ constexpr int kMinCost = 4;
 constexpr int kStepsPerOctave = 8;
 constexpr int kMinStep = -5 * kStepsPerOctave;  // 1/32 of the window's scale
 constexpr int kMaxStep = 3 * kStepsPerOctave;   // 8 times
-// A drawing growing from one frame to the next (a zoom) gets its bitmap this
-// many steps larger, and keeps it until it outgrows it, or shrinks more
-// than this many steps below it.
+// A small drawing growing from one frame to the next (a zoom) gets its
+// bitmap this many steps larger, and keeps it until it outgrows it, or
+// shrinks more than this many steps below it. Making a small bitmap costs
+// mostly the setting up, which this saves; a large one costs its pixels,
+// which this would add to.
 constexpr int kGrowAhead = 2;
+constexpr double kGrowAheadPixels = 128 * 128;
 // Transparent device pixels around the ink, so that resampling at the edges
 // fades to nothing rather than cutting off.
 constexpr int kPad = 2;
@@ -216,8 +219,12 @@ class Cache {
       growing = e->stepX < stepX || e->stepY < stepY;
     }
     if (growing) {
-      stepX = std::min(stepX + kGrowAhead, kMaxStep);
-      stepY = std::min(stepY + kGrowAhead, kMaxStep);
+      measure(c, d);
+      int aheadX = std::min(stepX + kGrowAhead, kMaxStep);
+      int aheadY = std::min(stepY + kGrowAhead, kMaxStep);
+      double pixels = d.ink.w * scaleOfStep(aheadX, windowScale_) * d.ink.h *
+                      scaleOfStep(aheadY, windowScale_);
+      if (pixels <= kGrowAheadPixels) stepX = aheadX, stepY = aheadY;
     }
     const auto* text = c.isTextField() ? static_cast<const TextField*>(&c) : nullptr;
     Look look{&c.shapes(), text, &ct, stepX, stepY};
@@ -229,11 +236,7 @@ class Cache {
       d.last = &e;
       return use(e, faded);
     }
-    if (!d.measured) {
-      d.ink = ownInkBox(c);
-      d.overlapping = ownPartsOverlap(c);
-      d.measured = true;
-    }
+    measure(c, d);
     if (faded && d.overlapping) return nullptr;
     auto e = rasterize(c, look, d.ink);
     if (!e) return nullptr;
@@ -276,6 +279,13 @@ class Cache {
     Drawing& d = drawings_[c.drawingVersion()];
     d.asVectors = ownDrawingCost(c) < kMinCost;
     return d;
+  }
+
+  static void measure(const Clip& c, Drawing& d) {
+    if (d.measured) return;
+    d.ink = ownInkBox(c);
+    d.overlapping = ownPartsOverlap(c);
+    d.measured = true;
   }
 
   const Raster* use(Entry& e, bool faded) {
