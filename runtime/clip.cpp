@@ -32,7 +32,6 @@ void Clip::willChange() {
   // it is hidden (then a change in it changes none of theirs).
   drawnBoundsKnown_ = false;
   for (Clip* p = parent_; p && p->drawnBoundsKnown_; p = p->parent_) p->drawnBoundsKnown_ = false;
-  playingChanged();  // a child may have come
   damage::willChange(*this);
 }
 
@@ -120,6 +119,7 @@ Clip& Clip::addChildAt(ClipPtr c, int index) {
   c->parent_ = this;
   children_.insert(children_.begin() + index, c);
   ref.willChange();
+  ref.playingChanged();  // a clip moved here may be playing
   if (!ref.started_) stage().queueFirstFrame(ref);
   return ref;
 }
@@ -275,14 +275,22 @@ bool Clip::coversPoint(Point stagePoint) const {
 void Clip::setShapes(std::vector<Shape> s) {
   drawingWillChange();
   shapes_ = std::move(s);
-  shapesBounds_ = {};
-  for (const Shape& shape : shapes_) shapesBounds_ = shapesBounds_.united(shape.bounds());
+  shapesBoundsKnown_ = false;
 }
 
 void Clip::addShape(Shape s) {
   drawingWillChange();
   shapes_.push_back(std::move(s));
-  shapesBounds_ = shapesBounds_.united(shapes_.back().bounds());
+  shapesBoundsKnown_ = false;
+}
+
+const Rect& Clip::shapesBounds() const {
+  if (!shapesBoundsKnown_) {
+    shapesBounds_ = {};
+    for (const Shape& shape : shapes_) shapesBounds_ = shapesBounds_.united(shape.bounds());
+    shapesBoundsKnown_ = true;
+  }
+  return shapesBounds_;
 }
 
 void Clip::addListener(PointerEvent ev, const std::string& key, std::function<void()> fn) {

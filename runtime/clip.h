@@ -96,14 +96,15 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const std::vector<Shape>& shapes() const { return shapes_; }
   void setShapes(std::vector<Shape> s);
   void addShape(Shape s);
-  // The union of the shapes' bounds, in the clip's own coordinates.
-  const Rect& shapesBounds() const { return shapesBounds_; }
+  // The union of the shapes' bounds, in the clip's own coordinates; worked
+  // out when first asked for after the shapes change.
+  const Rect& shapesBounds() const;
   // Changes whenever the clip's own drawing (its shapes, a text field's
   // text and style) does, and is never the same for two clips: equal
   // versions mean the same drawing.
   uint64_t drawingVersion() const { return drawingVersion_; }
   // Where the clip's own drawing lies, roughly, in its own coordinates.
-  virtual Rect ownDrawnBounds() const { return shapesBounds_; }
+  virtual Rect ownDrawnBounds() const { return shapesBounds(); }
   // Where this clip and its visible children draw, roughly, in the clip's
   // own coordinates: kept until something in the subtree changes.
   const Rect& drawnBounds() const;
@@ -168,7 +169,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void setPlaying(bool on);
   // Whether no clip of this subtree moves on at the next frame (none that
   // has started plays a timeline of more than one frame); kept until one
-  // starts, plays or stops, or a child comes.
+  // starts, plays or stops, or a clip is added to it (a span's new child
+  // has not started).
   bool stillSubtree() const;
   void playingChanged();
 
@@ -182,11 +184,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   mutable bool still_ = false, stillKnown_ = false;
   bool visible_ = true;
   mutable bool drawnBoundsKnown_ = false;
-  bool damaged_ = false;  // its old place is already in the damaged area
+  mutable bool shapesBoundsKnown_ = true;  // no shapes yet
+  bool damaged_ = false;                   // its old place is already in the damaged area
   Clip* parent_ = nullptr;
   double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
   mutable Rect drawnBounds_;
-  Rect shapesBounds_;
+  mutable Rect shapesBounds_;
   ColorTransform color_;
   std::vector<Shape> shapes_;
   uint64_t drawingVersion_;

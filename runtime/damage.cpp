@@ -38,11 +38,11 @@ std::vector<std::weak_ptr<Clip>> g_damaged;
 Rect drawnArea(const Clip& c, const Matrix& m) {
   Rect r;
   if (m.b == 0 && m.c == 0) {
-    r = m.apply(c.shapesBounds());  // unturned, the box of the boxes is the same
+    r = m.apply(c.ownDrawnBounds());  // unturned, the box of the boxes is the same
   } else {
     for (const auto& s : c.shapes()) r = r.united(m.apply(s.bounds()));
+    if (c.isTextField()) r = r.united(m.apply(static_cast<const TextField&>(c).roughBox()));
   }
-  if (c.isTextField()) r = r.united(m.apply(static_cast<const TextField&>(c).roughBox()));
   for (const auto& ch : c.children()) {
     if (ch->visible()) r = r.united(drawnArea(*ch, m * ch->localMatrix()));
   }

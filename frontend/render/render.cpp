@@ -89,6 +89,10 @@ bool inAreas(const Rect& b) {
   return false;
 }
 
+bool finite(const Rect& r) {
+  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
+}
+
 bool finite(const Matrix& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
          std::isfinite(m.tx) && std::isfinite(m.ty);
@@ -150,10 +154,7 @@ void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransfo
   if (g_areas) {
     Rect b = toStage.apply(c.drawnBounds());
     constexpr double kPad = 3;  // as the damaged areas are padded
-    if (std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.w) && std::isfinite(b.h) &&
-        !inAreas({b.x - kPad, b.y - kPad, b.w + 2 * kPad, b.h + 2 * kPad})) {
-      return;
-    }
+    if (finite(b) && !inAreas({b.x - kPad, b.y - kPad, b.w + 2 * kPad, b.h + 2 * kPad})) return;
   }
   const Matrix toDevice = parentToDevice * m;
   // A clip scaled to nothing draws nothing; putting its singular matrix on
