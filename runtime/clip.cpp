@@ -273,6 +273,9 @@ bool Clip::coversPoint(Point stagePoint) const {
 }
 
 void Clip::setShapes(std::vector<Shape> s) {
+  // Frame code often sets the drawing it already has: nothing changes then,
+  // nothing is redrawn.
+  if (s == shapes_) return;
   drawingWillChange();
   shapes_ = std::move(s);
   shapesBoundsKnown_ = false;

@@ -94,7 +94,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // Drawing: the shapes of this clip itself, below its children.
   const std::vector<Shape>& shapes() const { return shapes_; }
-  void setShapes(std::vector<Shape> s);
+  void setShapes(std::vector<Shape> s);  // the same shapes again change nothing
   void addShape(Shape s);
   // The union of the shapes' bounds, in the clip's own coordinates; worked
   // out when first asked for after the shapes change.

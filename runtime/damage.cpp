@@ -44,7 +44,7 @@ Rect drawnArea(const Clip& c, const Matrix& m) {
     if (c.isTextField()) r = r.united(m.apply(static_cast<const TextField&>(c).roughBox()));
   }
   for (const auto& ch : c.children()) {
-    if (ch->visible()) r = r.united(drawnArea(*ch, m * ch->localMatrix()));
+    if (ch->visible() && ch->alpha() > 0) r = r.united(drawnArea(*ch, m * ch->localMatrix()));
   }
   return r;
 }
@@ -55,9 +55,23 @@ Rect padded(Rect r) {
   return {r.x - kPad, r.y - kPad, r.w + 2 * kPad, r.h + 2 * kPad};
 }
 
+// Whether a change to the clip can show: every clip above it, up to the
+// stage's root, visible and not fully transparent (its own visibility or
+// alpha may be what changes). A change under a hidden or transparent clip
+// shows nowhere, and showing that clip again damages all that comes into
+// view: the loops of hidden things redraw nothing.
+bool underShownClips(const Clip& c) {
+  const Clip* p = &c;
+  for (; p->parent(); p = p->parent()) {
+    const Clip& up = *p->parent();
+    if (!up.visible() || !(up.alpha() > 0)) return false;
+  }
+  return p == stage().root();
+}
+
 // Where a clip's subtree is drawn now, on the stage.
 Rect damageBoundsOf(const Clip& c) {
-  if (!c.visible() || !c.onStage()) return {};
+  if (!c.visible() || !(c.alpha() > 0) || !underShownClips(c)) return {};
   return padded(drawnArea(c, c.stageMatrix()));
 }
 }  // namespace
@@ -75,7 +89,7 @@ void everything() {
 }
 
 void willChange(Clip& c) {
-  if (!g_tracking || c.damaged_ || !c.onStage()) return;
+  if (!g_tracking || c.damaged_ || !underShownClips(c)) return;
   c.damaged_ = true;
   addDamage(damageBoundsOf(c));
   g_damaged.push_back(c.weak_from_this());

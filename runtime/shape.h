@@ -42,6 +42,7 @@ struct Shape {
     return {Kind::Line, {}, 0, std::move(pts), 0, stroke, sw};
   }
 
+  bool operator==(const Shape&) const = default;
   Rect bounds() const;
   // Whether the point (in the shape's own coordinates) lies on what is drawn.
   bool hits(Point p) const;

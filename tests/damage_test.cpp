@@ -80,6 +80,62 @@ TEST_F(Damage, FarApartChangesStaySeparateAndSettersWithTheSameValueDamageNothin
   EXPECT_TRUE(contains(damage::take(), {30, 30}));
   a->setColorTransform(dark);
   EXPECT_TRUE(damage::take().empty());
+
+  // The same drawing again: nothing changes, not even the drawing's version.
+  uint64_t version = a->drawingVersion();
+  a->setShapes(std::vector<Shape>(a->shapes()));
+  EXPECT_TRUE(damage::take().empty());
+  EXPECT_EQ(a->drawingVersion(), version);
+  a->setShapes({Shape::rect({0, 0, 40, 40}, rgb(0x22cc22))});
+  EXPECT_TRUE(contains(damage::take(), {30, 30}));
+  EXPECT_NE(a->drawingVersion(), version);
+}
+
+// Under a hidden or fully transparent clip nothing shows, so nothing there
+// is damage until that clip shows again; a clip's own visibility and alpha
+// are damage as ever.
+TEST_F(Damage, ChangesUnderAHiddenOrTransparentClipShowOnlyWithIt) {
+  auto group = std::make_shared<Clip>();
+  root->addChild(group);
+  ClipPtr c = box("c", {0, 0, 20, 20}, rgb(0x22cc22));
+  c->setPosition(200, 200);
+  group->addChild(c);
+  damage::take();
+
+  struct Case {
+    const char* what;
+    std::function<void(bool)> show;
+  } cases[] = {
+      {"hidden", [&](bool on) { group->setVisible(on); }},
+      {"transparent", [&](bool on) { group->setAlpha(on ? 1 : 0); }},
+  };
+  double y = 200;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    k.show(false);
+    EXPECT_TRUE(contains(damage::take(), {210, y + 10}));  // where it was
+    y += 100;
+    c->setPosition(200, y);
+    c->setShapes({Shape::rect({0, 0, 20, 30}, rgb(0x22cc22))});
+    c->setScale(y / 200);
+    EXPECT_TRUE(damage::take().empty());
+    k.show(true);
+    EXPECT_TRUE(contains(damage::take(), {210, y + 10}));  // where it shows now
+  }
+
+  // Its own visibility: hidden, moved, shown where it is now.
+  c->setVisible(false);
+  EXPECT_TRUE(contains(damage::take(), {210, y + 10}));
+  c->setPosition(100, 600);
+  EXPECT_TRUE(damage::take().empty());
+  c->setVisible(true);
+  EXPECT_TRUE(contains(damage::take(), {110, 610}));
+  c->setAlpha(0);
+  EXPECT_TRUE(contains(damage::take(), {110, 610}));
+  c->setPosition(300, 600);
+  EXPECT_TRUE(damage::take().empty());
+  c->setAlpha(0.5);
+  EXPECT_TRUE(contains(damage::take(), {310, 610}));
 }
 
 TEST_F(Damage, RemovingAddingAndNewRootsAreDamage) {
@@ -212,6 +268,9 @@ TEST_P(PartialRedraw, PassesOverOnlyWhatDrawsNowhereNearIt) {
          inside->setPosition(60, 300);
          hidden->setVisible(true);
        }},
+      {"it fades out", [&] { hidden->setAlpha(0); }},
+      {"its child moves while it is transparent", [&] { inside->setPosition(-200, 150); }},
+      {"it shows again", [&] { hidden->setAlpha(1); }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
