@@ -32,6 +32,7 @@ void initialSize(int& w, int& h) {
 }  // namespace
 
 Screen::~Screen() {
+  x11_.reset();  // while the window and the server connection are there
   if (surface_) cairo_surface_destroy(surface_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -50,14 +51,16 @@ bool Screen::open(std::string& why, int width, int height) {
   SDL_SetWindowMinimumSize(window_, int(kStageWidth / 4), int(kStageHeight / 4));
   // Any renderer will do: it only shows a texture. A software one would
   // copy the whole texture into the window's surface and show all of it
-  // every frame; drawing into that surface ourselves shows only what changed.
+  // every frame; drawing into that surface ourselves shows only what changed
+  // (on X11, into pixels shared with the server, shown without a round trip).
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   SDL_RendererInfo info{};
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
       (info.flags & SDL_RENDERER_SOFTWARE)) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
-    if (SDL_GetWindowSurface(window_)) return true;
+    x11_ = X11Pixels::open(window_);
+    if (x11_ || SDL_GetWindowSurface(window_)) return true;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer_) {
@@ -71,6 +74,8 @@ void Screen::drawableSize(int& w, int& h) const {
   w = h = 0;
   if (renderer_) {
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+  } else if (x11_) {
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
   } else if (SDL_Surface* ws = SDL_GetWindowSurface(window_)) {
     w = ws->w;
     h = ws->h;
@@ -109,6 +114,20 @@ void Screen::lostTextures() {
 
 bool Screen::prepareTarget(int w, int h, bool& fresh) {
   fresh = false;
+  if (x11_) {
+    target_ = x11_->target(w, h, fresh);
+    if (target_) return true;
+    // The server would not share memory after all: SDL's surface then.
+    x11_.reset();
+    drawableSize(w, h);
+    if (w <= 0 || h <= 0) return false;
+  }
+  bool ready = prepareOwnTarget(w, h, fresh);
+  target_ = ready ? surface_ : nullptr;
+  return ready;
+}
+
+bool Screen::prepareOwnTarget(int w, int h, bool& fresh) {
   if (renderer_) {
     if (texture_ && surface_ && w == width_ && h == height_) return true;
     if (texture_) SDL_DestroyTexture(texture_);
@@ -150,6 +169,10 @@ bool Screen::prepareTarget(int w, int h, bool& fresh) {
 }
 
 void Screen::show(const std::vector<SDL_Rect>& px, bool whole) {
+  if (x11_) {
+    x11_->show(px);
+    return;
+  }
   const unsigned char* pixels = cairo_image_surface_get_data(surface_);
   int stride = cairo_image_surface_get_stride(surface_);
   auto at = [&](const SDL_Rect& r) { return pixels + size_t(r.y) * stride + size_t(r.x) * 4; };
@@ -223,7 +246,7 @@ bool Screen::drawFrame() {
     }
   }
 
-  cairo_t* cr = cairo_create(surface_);
+  cairo_t* cr = cairo_create(target_);
   if (whole) {
     cairo_set_source_rgb(cr, kLetterbox[0], kLetterbox[1], kLetterbox[2]);
     cairo_paint(cr);
@@ -241,7 +264,7 @@ bool Screen::drawFrame() {
     render::drawStageAreas(cr, stageAreas, render::Look::Cached);
   }
   cairo_destroy(cr);
-  cairo_surface_flush(surface_);
+  cairo_surface_flush(target_);
   show(px, whole);
   exposed_ = false;
   shownVersion_ = version;

@@ -1,14 +1,17 @@
 // The window and what the stage is drawn into: the window's own pixels
 // where the renderer would be a software one anyway (only what was redrawn
-// is then shown anew), else a texture the renderer shows.
+// is then shown anew; on X11 pixels shared with the server where it can),
+// else a texture the renderer shows.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "frontend/stage_view.h"
+#include "frontend/x11_pixels.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -47,21 +50,26 @@ class Screen {
   Point pointToStage(double x, double y) const;
   Point fractionToStage(double fx, double fy) const;
 
+  SDL_Window* window() const { return window_; }
+
  private:
   void drawableSize(int& w, int& h) const;
   bool drawFrame();  // false when nothing needed showing
   // Makes `surface_` a w x h target to draw into; false when it cannot be
   // had. `fresh`: its old pixels are gone, everything must be drawn.
   bool prepareTarget(int w, int h, bool& fresh);
+  bool prepareOwnTarget(int w, int h, bool& fresh);  // surface_, without x11_
   // Shows the redrawn pixel rectangles.
   void show(const std::vector<SDL_Rect>& px, bool whole);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;  // null: drawing into the window's surface
   SDL_Texture* texture_ = nullptr;    // with a renderer: what it shows
+  std::unique_ptr<X11Pixels> x11_;    // the window's pixels shared with the X server
   // Drawn with cairo: the window surface's own pixels, or pixels of ours
   // copied to the texture or (where its pixel format differs) the surface.
   cairo_surface_t* surface_ = nullptr;
+  cairo_surface_t* target_ = nullptr;     // what a frame is drawn into: surface_ or x11_'s
   SDL_Surface* windowSurface_ = nullptr;  // the one surface_ was made for
   void* windowPixels_ = nullptr;
   bool ownPixels_ = true;

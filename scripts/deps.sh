@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang clang-format
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev
+  libsdl2-dev libsdl2-mixer-dev libx11-dev libxext-dev libcairo2-dev libpango1.0-dev
   libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-ipafont-gothic

@@ -1,5 +1,6 @@
 // The desktop window: where the stage sits, the frame pace, and (with a
-// display) the real window run in free play and with a script.
+// display) the real window run in free play and with a script, and what it
+// shows on the X server.
 #include <SDL.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -11,9 +12,13 @@
 #include <string>
 
 #include "frontend/frame_pacer.h"
+#include "frontend/render/render.h"
+#include "frontend/screen.h"
 #include "frontend/stage_view.h"
 #include "frontend/window.h"
+#include "runtime/damage.h"
 #include "runtime/stage.h"
+#include "tests/support/window_pixels.h"
 
 using namespace yt;
 using namespace yt::frontend;
@@ -251,6 +256,74 @@ TEST_F(WindowTest, FreePlayTicksTakesClicksAndFocusAndQuitsOnClose) {
   EXPECT_EQ(counts_.deactivations, 1);
   EXPECT_EQ(counts_.activations, 1);
   EXPECT_EQ(counts_.quits, 1);
+}
+
+// What the window shows, read back from the X server after frames that
+// redrew only what changed: the stage as drawn whole.
+TEST_F(WindowTest, ShowsTheStageAfterPartialRedraws) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    Screen screen;
+    std::string why;
+    ASSERT_TRUE(screen.open(why, 480, 800)) << why;
+    damage::setTracking(true);
+
+    auto root = std::make_shared<Clip>();
+    root->addShape(Shape::rect({0, 0, 480, 500}, rgb(0x88ccee)));
+    auto box = std::make_shared<Clip>();
+    box->addShape(Shape::roundRect({0, 0, 60, 40}, 8, rgb(0xcc3322), rgb(0x331111), 3));
+    box->setPosition(40, 60);
+    root->addChild(box);
+    auto ball = std::make_shared<Clip>();
+    ball->addShape(Shape::circle(0, 0, 30, rgb(0x22aa44), rgb(0x000000), 2));
+    ball->setPosition(300, 480);  // over the backdrop's edge
+    root->addChild(ball);
+    stage().setRoot(root);
+
+    screen.draw();  // whole
+    struct Step {
+      const char* what;
+      std::function<void()> make;
+    } steps[] = {
+        {"a move", [&] { box->setPosition(200, 300); }},
+        {"two far apart",
+         [&] {
+           box->setPosition(20, 700);
+           ball->setPosition(420, 90);
+         }},
+        {"a hidden one", [&] { ball->setVisible(false); }},
+        {"a colour",
+         [&] {
+           box->setColorTransform({0.5, 0.5, 0.5, 1, 0, 80, 0, 0});
+         }},
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.make();
+      ASSERT_TRUE(screen.needsDraw());
+      screen.draw();
+
+      std::vector<uint32_t> shown = test::shownPixels(screen.window(), 480, 800);
+      ASSERT_EQ(shown.size(), size_t(480 * 800)) << "the window is on X11";
+      cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 480, 800);
+      cairo_t* cr = cairo_create(whole);
+      render::drawStage(cr, render::Look::Cached);
+      cairo_destroy(cr);
+      cairo_surface_flush(whole);
+      int differing = 0;
+      for (int y = 0; y < 800; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            cairo_image_surface_get_data(whole) + y * cairo_image_surface_get_stride(whole));
+        for (int x = 0; x < 480; ++x)
+          differing += shown[size_t(y) * 480 + x] != (row[x] & 0xFFFFFF);
+      }
+      EXPECT_EQ(differing, 0);
+      cairo_surface_destroy(whole);
+    }
+    damage::setTracking(false);
+    Stage::reset();
+  }
+  SDL_Quit();
 }
 
 }  // namespace
