@@ -122,8 +122,8 @@ std::unique_ptr<X11Pixels> X11Pixels::open(SDL_Window* window) {
   XWindowAttributes a;
   if (!XGetWindowAttributes(display, info.info.x11.window, &a) || !a.visual ||
       (a.visual->c_class != TrueColor && a.visual->c_class != DirectColor) ||
-      a.visual->red_mask != 0xFF0000 ||
-      a.visual->green_mask != 0x00FF00 || a.visual->blue_mask != 0x0000FF) {
+      a.visual->red_mask != 0xFF0000 || a.visual->green_mask != 0x00FF00 ||
+      a.visual->blue_mask != 0x0000FF) {
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();

@@ -13,8 +13,8 @@ std::vector<uint32_t> shownPixels(SDL_Window* window, int w, int h) {
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
   Display* display = info.info.x11.display;
   XSync(display, False);
-  XImage* image = XGetImage(display, info.info.x11.window, 0, 0, unsigned(w), unsigned(h), AllPlanes,
-                            ZPixmap);
+  XImage* image = XGetImage(display, info.info.x11.window, 0, 0, unsigned(w), unsigned(h),
+                            AllPlanes, ZPixmap);
   if (!image) return {};
   std::vector<uint32_t> out;
   out.reserve(size_t(w) * size_t(h));
