@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -259,8 +261,8 @@ TEST_F(WindowTest, FreePlayTicksTakesClicksAndFocusAndQuitsOnClose) {
 }
 
 // What the window shows, read back from the X server after frames that
-// redrew only what changed: the stage as drawn whole.
-TEST_F(WindowTest, ShowsTheStageAfterPartialRedraws) {
+// redrew only what changed, and after a resize: the stage as drawn whole.
+TEST_F(WindowTest, ShowsTheStageAfterPartialRedrawsAndResizes) {
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   {
     Screen screen;
@@ -279,6 +281,33 @@ TEST_F(WindowTest, ShowsTheStageAfterPartialRedraws) {
     ball->setPosition(300, 480);  // over the backdrop's edge
     root->addChild(ball);
     stage().setRoot(root);
+
+    // The shown pixels against the stage drawn whole in the same place,
+    // within the stage (the letterbox around it aside).
+    auto differing = [&](int w, int h) {
+      std::vector<uint32_t> shown = test::shownPixels(screen.window(), w, h);
+      if (shown.size() != size_t(w) * size_t(h)) return -1;
+      StageView v = screen.view();
+      cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+      cairo_t* cr = cairo_create(whole);
+      cairo_translate(cr, v.offsetX, v.offsetY);
+      cairo_scale(cr, v.scale, v.scale);
+      render::drawStage(cr, render::Look::Cached);
+      cairo_destroy(cr);
+      cairo_surface_flush(whole);
+      int x0 = int(std::ceil(v.offsetX)) + 1, y0 = int(std::ceil(v.offsetY)) + 1;
+      int x1 = std::min(w, int(v.offsetX + kStageWidth * v.scale) - 1);
+      int y1 = std::min(h, int(v.offsetY + kStageHeight * v.scale) - 1);
+      int count = 0;
+      for (int y = y0; y < y1; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            cairo_image_surface_get_data(whole) + y * cairo_image_surface_get_stride(whole));
+        for (int x = x0; x < x1; ++x)
+          count += shown[size_t(y) * size_t(w) + x] != (row[x] & 0xFFFFFF);
+      }
+      cairo_surface_destroy(whole);
+      return count;
+    };
 
     screen.draw();  // whole
     struct Step {
@@ -302,24 +331,26 @@ TEST_F(WindowTest, ShowsTheStageAfterPartialRedraws) {
       step.make();
       ASSERT_TRUE(screen.needsDraw());
       screen.draw();
-
-      std::vector<uint32_t> shown = test::shownPixels(screen.window(), 480, 800);
-      ASSERT_EQ(shown.size(), size_t(480 * 800)) << "the window is on X11";
-      cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 480, 800);
-      cairo_t* cr = cairo_create(whole);
-      render::drawStage(cr, render::Look::Cached);
-      cairo_destroy(cr);
-      cairo_surface_flush(whole);
-      int differing = 0;
-      for (int y = 0; y < 800; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            cairo_image_surface_get_data(whole) + y * cairo_image_surface_get_stride(whole));
-        for (int x = 0; x < 480; ++x)
-          differing += shown[size_t(y) * 480 + x] != (row[x] & 0xFFFFFF);
-      }
-      EXPECT_EQ(differing, 0);
-      cairo_surface_destroy(whole);
+      EXPECT_EQ(differing(480, 800), 0);
     }
+
+    // A larger window gets new pixels, drawn whole, then redrawn in part.
+    SDL_SetWindowSize(screen.window(), 600, 900);
+    int w = 0, h = 0;
+    for (int i = 0; i < 100 && (w != 600 || h != 900); ++i) {
+      SDL_PumpEvents();
+      SDL_Delay(5);
+      SDL_GetWindowSizeInPixels(screen.window(), &w, &h);
+    }
+    ASSERT_EQ(w, 600);
+    ASSERT_EQ(h, 900);
+    screen.markExposed();
+    screen.draw();
+    EXPECT_EQ(differing(600, 900), 0) << "resized";
+    box->setPosition(300, 200);
+    screen.draw();
+    EXPECT_EQ(differing(600, 900), 0) << "resized, then a move";
+
     damage::setTracking(false);
     Stage::reset();
   }
