@@ -112,19 +112,16 @@ void Screen::lostTextures() {
   exposed_ = true;
 }
 
-bool Screen::prepareTarget(int w, int h, bool& fresh) {
+cairo_surface_t* Screen::prepareTarget(int w, int h, bool& fresh) {
   fresh = false;
   if (x11_) {
-    target_ = x11_->target(w, h, fresh);
-    if (target_) return true;
+    if (cairo_surface_t* shared = x11_->target(w, h, fresh)) return shared;
     // The server would not share memory after all: SDL's surface then.
     x11_.reset();
     drawableSize(w, h);
-    if (w <= 0 || h <= 0) return false;
+    if (w <= 0 || h <= 0) return nullptr;
   }
-  bool ready = prepareOwnTarget(w, h, fresh);
-  target_ = ready ? surface_ : nullptr;
-  return ready;
+  return prepareOwnTarget(w, h, fresh) ? surface_ : nullptr;
 }
 
 bool Screen::prepareOwnTarget(int w, int h, bool& fresh) {
@@ -216,7 +213,8 @@ bool Screen::drawFrame() {
   drawableSize(w, h);
   if (w <= 0 || h <= 0) return false;
   bool fresh = false;
-  if (!prepareTarget(w, h, fresh)) return false;
+  cairo_surface_t* target = prepareTarget(w, h, fresh);
+  if (!target) return false;
   bool whole = fresh || exposed_ || !damage::tracking();
   // Taken first: what changes while drawing shows in the next frame.
   uint64_t version = displayVersion();
@@ -246,7 +244,7 @@ bool Screen::drawFrame() {
     }
   }
 
-  cairo_t* cr = cairo_create(target_);
+  cairo_t* cr = cairo_create(target);
   if (whole) {
     cairo_set_source_rgb(cr, kLetterbox[0], kLetterbox[1], kLetterbox[2]);
     cairo_paint(cr);
@@ -264,7 +262,7 @@ bool Screen::drawFrame() {
     render::drawStageAreas(cr, stageAreas, render::Look::Cached);
   }
   cairo_destroy(cr);
-  cairo_surface_flush(target_);
+  cairo_surface_flush(target);
   show(px, whole);
   exposed_ = false;
   shownVersion_ = version;

@@ -55,10 +55,11 @@ class Screen {
  private:
   void drawableSize(int& w, int& h) const;
   bool drawFrame();  // false when nothing needed showing
-  // Makes `surface_` a w x h target to draw into; false when it cannot be
-  // had. `fresh`: its old pixels are gone, everything must be drawn.
-  bool prepareTarget(int w, int h, bool& fresh);
-  bool prepareOwnTarget(int w, int h, bool& fresh);  // surface_, without x11_
+  // A w x h target to draw into (the X11 pixels, else `surface_`); nullptr
+  // when it cannot be had. `fresh`: its old pixels are gone, everything must
+  // be drawn.
+  cairo_surface_t* prepareTarget(int w, int h, bool& fresh);
+  bool prepareOwnTarget(int w, int h, bool& fresh);  // makes `surface_` the target
   // Shows the redrawn pixel rectangles.
   void show(const std::vector<SDL_Rect>& px, bool whole);
 
@@ -69,7 +70,6 @@ class Screen {
   // Drawn with cairo: the window surface's own pixels, or pixels of ours
   // copied to the texture or (where its pixel format differs) the surface.
   cairo_surface_t* surface_ = nullptr;
-  cairo_surface_t* target_ = nullptr;     // what a frame is drawn into: surface_ or x11_'s
   SDL_Surface* windowSurface_ = nullptr;  // the one surface_ was made for
   void* windowPixels_ = nullptr;
   bool ownPixels_ = true;
