@@ -28,6 +28,10 @@ bool littleEndian() {
   return *reinterpret_cast<const unsigned char*>(&one) == 1;
 }
 
+// Frames of up to this many pixels are sent rather than shared: 256 KB,
+// about what one request of the core protocol holds.
+constexpr long kSentPixels = 64 * 1024;
+
 }  // namespace
 
 struct X11Pixels::Impl {
@@ -157,6 +161,21 @@ void X11Pixels::show(const std::vector<SDL_Rect>& rects) {
   Impl& x = *impl_;
   if (!x.surface || rects.empty()) return;
   cairo_surface_flush(x.surface);
+  // A small frame goes in the requests themselves: Xlib has taken its pixels
+  // before it returns, so they may be drawn into again at once, and the
+  // server owes no report, which would wake the app once more a frame.
+  // A larger one is put from the shared memory rather than copied through
+  // the socket.
+  long pixels = 0;
+  for (const SDL_Rect& r : rects) pixels += long(r.w) * long(r.h);
+  if (pixels <= kSentPixels) {
+    for (const SDL_Rect& r : rects) {
+      XPutImage(x.display, x.window, x.gc, x.image, r.x, r.y, r.x, r.y, unsigned(r.w),
+                unsigned(r.h));
+    }
+    XFlush(x.display);
+    return;
+  }
   for (size_t i = 0; i < rects.size(); ++i) {
     const SDL_Rect& r = rects[i];
     bool last = i + 1 == rects.size();

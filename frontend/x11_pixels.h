@@ -1,9 +1,10 @@
 // A window's pixels in memory shared with the X server, where SDL runs on
 // X11 and the server offers shared memory: drawn into with cairo and shown
 // by rectangles without waiting for the server to take them (SDL's own
-// window surface waits for a reply after every frame). The server reports
-// when it has taken a frame; the pixels are drawn into again only after
-// that, and a round trip is made only when the report has not come yet.
+// window surface waits for a reply after every frame). Small frames are
+// sent in the requests; of a larger one put from the shared memory the
+// server reports when it has taken it, and the pixels are drawn into again
+// only after that, with a round trip only when the report has not come yet.
 #pragma once
 
 #include <memory>

@@ -280,6 +280,10 @@ TEST_F(WindowTest, ShowsTheStageAfterPartialRedrawsAndResizes) {
     ball->addShape(Shape::circle(0, 0, 30, rgb(0x22aa44), rgb(0x000000), 2));
     ball->setPosition(300, 480);  // over the backdrop's edge
     root->addChild(ball);
+    auto sheet = std::make_shared<Clip>();  // large: its moves are put from shared memory
+    sheet->addShape(Shape::rect({0, 0, 400, 180}, rgb(0xeeddaa), rgb(0x554422), 2));
+    sheet->setPosition(40, 560);
+    root->addChild(sheet);
     stage().setRoot(root);
 
     // The shown pixels against the stage drawn whole in the same place,
@@ -320,6 +324,7 @@ TEST_F(WindowTest, ShowsTheStageAfterPartialRedrawsAndResizes) {
            box->setPosition(20, 700);
            ball->setPosition(420, 90);
          }},
+        {"a large one far", [&] { sheet->setPosition(40, 120); }},
         {"a hidden one", [&] { ball->setVisible(false); }},
         {"a colour",
          [&] {
