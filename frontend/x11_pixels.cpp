@@ -160,7 +160,6 @@ cairo_surface_t* X11Pixels::target(int w, int h, bool& fresh) {
 void X11Pixels::show(const std::vector<SDL_Rect>& rects) {
   Impl& x = *impl_;
   if (!x.surface || rects.empty()) return;
-  cairo_surface_flush(x.surface);
   // A small frame goes in the requests themselves: Xlib has taken its pixels
   // before it returns, so they may be drawn into again at once, and the
   // server owes no report, which would wake the app once more a frame.

@@ -29,7 +29,7 @@ class X11Pixels {
   // its pixels are new, everything must be drawn); nullptr when it cannot
   // be had. Returns only once the server has taken the last frame shown.
   cairo_surface_t* target(int w, int h, bool& fresh);
-  // Shows the rectangles of the target (in pixels).
+  // Shows the rectangles of the target (in pixels), flushed by the caller.
   void show(const std::vector<SDL_Rect>& rects);
 
  private:

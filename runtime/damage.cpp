@@ -69,11 +69,14 @@ bool underShownClips(const Clip& c) {
   return p == stage().root();
 }
 
-// Where a clip's subtree is drawn now, on the stage.
-Rect damageBoundsOf(const Clip& c) {
-  if (!c.visible() || !(c.alpha() > 0) || !underShownClips(c)) return {};
+// Where a clip's subtree is drawn now, on the stage, once the clips above
+// it are known to be shown.
+Rect shownBoundsOf(const Clip& c) {
+  if (!c.visible() || !(c.alpha() > 0)) return {};
   return padded(drawnArea(c, c.stageMatrix()));
 }
+
+Rect damageBoundsOf(const Clip& c) { return underShownClips(c) ? shownBoundsOf(c) : Rect{}; }
 }  // namespace
 
 void setTracking(bool on) {
@@ -91,7 +94,7 @@ void everything() {
 void willChange(Clip& c) {
   if (!g_tracking || c.damaged_ || !underShownClips(c)) return;
   c.damaged_ = true;
-  addDamage(damageBoundsOf(c));
+  addDamage(shownBoundsOf(c));
   g_damaged.push_back(c.weak_from_this());
 }
 
