@@ -28,9 +28,9 @@ bool littleEndian() {
   return *reinterpret_cast<const unsigned char*>(&one) == 1;
 }
 
-// Frames of up to this many pixels are sent rather than shared: 256 KB,
-// about what one request of the core protocol holds.
-constexpr long kSentPixels = 64 * 1024;
+// Frames of more than this many pixels (256 KB) are waited for before they
+// are drawn into again; the server reads fewer in a few microseconds.
+constexpr long kWaitedPixels = 64 * 1024;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ struct X11Pixels::Impl {
   bool attached = false;
   cairo_surface_t* surface = nullptr;
   int width = 0, height = 0;
-  bool shown = false;         // a frame was shown that the server may not have taken yet
+  bool shown = false;         // a large frame was shown that the server may not have taken yet
   unsigned long lastPut = 0;  // the request that put its last rectangle
 
   ~Impl() {
@@ -160,30 +160,26 @@ cairo_surface_t* X11Pixels::target(int w, int h, bool& fresh) {
 void X11Pixels::show(const std::vector<SDL_Rect>& rects) {
   Impl& x = *impl_;
   if (!x.surface || rects.empty()) return;
-  // A small frame goes in the requests themselves: Xlib has taken its pixels
-  // before it returns, so they may be drawn into again at once, and the
-  // server owes no report, which would wake the app once more a frame.
-  // A larger one is put from the shared memory rather than copied through
-  // the socket.
+  // The server reads a put's pixels from the shared memory when it takes
+  // the request. A small frame it has read long before the next frame draws
+  // into it, so it is not reported: a report would wake the app once more a
+  // frame. Should the server be late, it shows pixels of the next frame a
+  // frame early, never stale ones: whatever the next frame draws, it puts
+  // again. A large frame takes the server long enough to read that the next
+  // one could catch it halfway: its last put asks to be reported, and the
+  // next frame waits for that before drawing.
   long pixels = 0;
   for (const SDL_Rect& r : rects) pixels += long(r.w) * long(r.h);
-  if (pixels <= kSentPixels) {
-    for (const SDL_Rect& r : rects) {
-      XPutImage(x.display, x.window, x.gc, x.image, r.x, r.y, r.x, r.y, unsigned(r.w),
-                unsigned(r.h));
-    }
-    XFlush(x.display);
-    return;
-  }
+  bool report = pixels > kWaitedPixels;
   for (size_t i = 0; i < rects.size(); ++i) {
     const SDL_Rect& r = rects[i];
     bool last = i + 1 == rects.size();
     if (last) x.lastPut = NextRequest(x.display);
-    // Only the last put asks to be reported: the others are taken before it.
+    // Only the last put asks: the others are taken before it.
     XShmPutImage(x.display, x.window, x.gc, x.image, r.x, r.y, r.x, r.y, unsigned(r.w),
-                 unsigned(r.h), last ? True : False);
+                 unsigned(r.h), report && last ? True : False);
   }
-  x.shown = true;
+  x.shown = report;
   XFlush(x.display);
 }
 

@@ -1,8 +1,7 @@
 // A window's pixels in memory shared with the X server, where SDL runs on
 // X11 and the server offers shared memory: drawn into with cairo and shown
 // by rectangles without waiting for the server to take them (SDL's own
-// window surface waits for a reply after every frame). Small frames are
-// sent in the requests; of a larger one put from the shared memory the
+// window surface waits for a reply after every frame). Of a large frame the
 // server reports when it has taken it, and the pixels are drawn into again
 // only after that, with a round trip only when the report has not come yet.
 #pragma once
@@ -27,9 +26,11 @@ class X11Pixels {
 
   // A w x h target to draw into, made anew when the size changes (`fresh`:
   // its pixels are new, everything must be drawn); nullptr when it cannot
-  // be had. Returns only once the server has taken the last frame shown.
+  // be had. Returns only once the server has taken the last large frame
+  // shown.
   cairo_surface_t* target(int w, int h, bool& fresh);
-  // Shows the rectangles of the target (in pixels), flushed by the caller.
+  // Shows the rectangles of the target (in pixels), whose drawing the
+  // caller has flushed.
   void show(const std::vector<SDL_Rect>& rects);
 
  private:
