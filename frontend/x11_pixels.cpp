@@ -173,11 +173,11 @@ void X11Pixels::show(const std::vector<SDL_Rect>& rects) {
   bool report = pixels > kWaitedPixels;
   for (size_t i = 0; i < rects.size(); ++i) {
     const SDL_Rect& r = rects[i];
-    bool last = i + 1 == rects.size();
-    if (last) x.lastPut = NextRequest(x.display);
     // Only the last put asks: the others are taken before it.
+    bool asks = report && i + 1 == rects.size();
+    if (asks) x.lastPut = NextRequest(x.display);
     XShmPutImage(x.display, x.window, x.gc, x.image, r.x, r.y, r.x, r.y, unsigned(r.w),
-                 unsigned(r.h), report && last ? True : False);
+                 unsigned(r.h), asks ? True : False);
   }
   x.shown = report;
   XFlush(x.display);

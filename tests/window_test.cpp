@@ -280,7 +280,7 @@ TEST_F(WindowTest, ShowsTheStageAfterPartialRedrawsAndResizes) {
     ball->addShape(Shape::circle(0, 0, 30, rgb(0x22aa44), rgb(0x000000), 2));
     ball->setPosition(300, 480);  // over the backdrop's edge
     root->addChild(ball);
-    auto sheet = std::make_shared<Clip>();  // large: its moves are put from shared memory
+    auto sheet = std::make_shared<Clip>();  // large: its moves are reported and waited for
     sheet->addShape(Shape::rect({0, 0, 400, 180}, rgb(0xeeddaa), rgb(0x554422), 2));
     sheet->setPosition(40, 560);
     root->addChild(sheet);
