@@ -218,7 +218,8 @@ bool Screen::drawFrame() {
   bool whole = fresh || exposed_ || !damage::tracking();
   // Taken first: what changes while drawing shows in the next frame.
   uint64_t version = displayVersion();
-  std::vector<Rect> areas = damage::take();
+  std::vector<Rect> areas = damage::take(
+      [this](const Clip& c) { return shown_.showsAsPainted(c); });
   if (!whole && areas.empty()) {  // frames moved on, but nothing drawn changed
     shownVersion_ = version;
     return false;
@@ -252,14 +253,14 @@ bool Screen::drawFrame() {
   cairo_translate(cr, v.offsetX, v.offsetY);
   cairo_scale(cr, v.scale, v.scale);
   if (whole) {
-    render::drawStage(cr, render::Look::Cached);
+    render::drawStage(cr, render::Look::Cached, &shown_);
   } else {
     std::vector<Rect> stageAreas;
     for (const SDL_Rect& r : px) {
       stageAreas.push_back(
           {(r.x - v.offsetX) / v.scale, (r.y - v.offsetY) / v.scale, r.w / v.scale, r.h / v.scale});
     }
-    render::drawStageAreas(cr, stageAreas, render::Look::Cached);
+    render::drawStageAreas(cr, stageAreas, render::Look::Cached, &shown_);
   }
   cairo_destroy(cr);
   cairo_surface_flush(target);

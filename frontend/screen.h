@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/render/shown_copies.h"
 #include "frontend/stage_view.h"
 #include "frontend/x11_pixels.h"
 
@@ -74,6 +75,7 @@ class Screen {
   void* windowPixels_ = nullptr;
   bool ownPixels_ = true;
   int width_ = 0, height_ = 0;  // of surface_, in pixels
+  render::ShownCopies shown_;   // what the target shows of the clips painted as copies
   bool exposed_ = true;
   uint64_t shownVersion_ = 0;
   std::function<void(double)> drawn_;

@@ -25,14 +25,23 @@ const Timeline& emptyTimeline() {
 uint64_t displayVersion() { return g_displayVersion; }
 void touchDisplay() { ++g_displayVersion; }
 
-void Clip::willChange() {
+void Clip::boundsWillChange() {
   touchDisplay();
   // The subtree bounds of this clip and those above it go stale. A clip
   // whose bounds are unknown has ancestors that do not know theirs, unless
   // it is hidden (then a change in it changes none of theirs).
   drawnBoundsKnown_ = false;
   for (Clip* p = parent_; p && p->drawnBoundsKnown_; p = p->parent_) p->drawnBoundsKnown_ = false;
+}
+
+void Clip::willChange() {
+  boundsWillChange();
   damage::willChange(*this);
+}
+
+void Clip::willMove() {
+  boundsWillChange();
+  damage::willMove(*this);
 }
 
 // As with the drawn bounds: a clip that does not know whether its subtree
@@ -179,7 +188,7 @@ void Clip::setX(double v) { setPosition(v, y_); }
 void Clip::setY(double v) { setPosition(x_, v); }
 void Clip::setPosition(double x, double y) {
   if (x == x_ && y == y_) return;
-  willChange();
+  willMove();
   x_ = x;
   y_ = y;
 }
@@ -218,7 +227,11 @@ void Clip::setTransform(const Transform& t) {
       alpha_ == t.alpha) {
     return;
   }
-  willChange();
+  if (sx_ == t.scaleX && sy_ == t.scaleY && rot_ == t.rotation && alpha_ == t.alpha) {
+    willMove();
+  } else {
+    willChange();
+  }
   x_ = t.x, y_ = t.y, sx_ = t.scaleX, sy_ = t.scaleY, rot_ = t.rotation, alpha_ = t.alpha;
 }
 void Clip::setColorTransform(const ColorTransform& c) {

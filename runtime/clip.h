@@ -158,7 +158,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
  private:
   friend class Stage;
   friend void damage::willChange(Clip& c);
-  friend std::vector<Rect> damage::take();
+  friend void damage::willMove(Clip& c);
+  friend std::vector<Rect> damage::take(const damage::ShowsAsDrawn& unchanged);
+  void boundsWillChange();
+  void willMove();  // willChange() for a change of its position alone
   void gotoFrame(int frame, bool play);
   void gotoLabel(const std::string& label, bool play);
   void setFrame(int frame);  // moves the playhead and updates child spans
@@ -186,6 +189,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   mutable bool drawnBoundsKnown_ = false;
   mutable bool shapesBoundsKnown_ = true;  // no shapes yet
   bool damaged_ = false;                   // its old place is already in the damaged area
+  bool movedOnly_ = false;                 // and it has changed only its position since
   Clip* parent_ = nullptr;
   double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
   mutable Rect drawnBounds_;

@@ -30,7 +30,13 @@ void addDamage(Rect r) {
   }
   g_damage.push_back(r);
 }
-std::vector<std::weak_ptr<Clip>> g_damaged;
+// The clips changed since the last take(), each with where it was drawn
+// before its first change.
+struct Damaged {
+  std::weak_ptr<Clip> clip;
+  Rect was;
+};
+std::vector<Damaged> g_damaged;
 
 // What a clip's subtree covers when drawn, a little larger than its bounds:
 // antialiasing reaches past the edges, and wrapped text may run to more
@@ -92,20 +98,33 @@ void everything() {
 }
 
 void willChange(Clip& c) {
-  if (!g_tracking || c.damaged_ || !underShownClips(c)) return;
+  if (!g_tracking) return;
+  if (c.damaged_) {
+    c.movedOnly_ = false;
+    return;
+  }
+  if (!underShownClips(c)) return;
   c.damaged_ = true;
-  addDamage(shownBoundsOf(c));
-  g_damaged.push_back(c.weak_from_this());
+  c.movedOnly_ = false;
+  g_damaged.push_back({c.weak_from_this(), shownBoundsOf(c)});
 }
 
-std::vector<Rect> take() {
+void willMove(Clip& c) {
+  if (c.damaged_) return;  // noted already, as a move or not
+  willChange(c);
+  if (c.damaged_) c.movedOnly_ = true;
+}
+
+std::vector<Rect> take(const ShowsAsDrawn& unchanged) {
   auto damaged = std::move(g_damaged);
   g_damaged.clear();
-  for (auto& w : damaged) {
-    if (ClipPtr c = w.lock()) {
-      c->damaged_ = false;
-      addDamage(damageBoundsOf(*c));
-    }
+  for (const Damaged& d : damaged) {
+    ClipPtr c = d.clip.lock();
+    if (c) c->damaged_ = false;
+    if (g_everything) continue;
+    if (c && c->movedOnly_ && unchanged && unchanged(*c)) continue;
+    addDamage(d.was);
+    if (c) addDamage(damageBoundsOf(*c));
   }
   std::vector<Rect> areas = std::move(g_damage);
   g_damage.clear();

@@ -29,6 +29,8 @@ struct Rect {
 struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+  bool operator==(const Matrix&) const = default;
+
   static Matrix place(double x, double y, double sx, double sy, double rotationDeg) {
     double r = rotationDeg * M_PI / 180.0;
     double cs = std::cos(r), sn = std::sin(r);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "frontend/render/render.h"
+#include "frontend/render/shown_copies.h"
 #include "runtime/damage.h"
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
@@ -149,14 +150,58 @@ TEST_F(Damage, RemovingAddingAndNewRootsAreDamage) {
   EXPECT_DOUBLE_EQ(areas[0].w, kStageWidth);
 }
 
-// Draws the areas grown to whole pixels, as the window does.
-void drawDamage(cairo_t* cr, render::Look look) {
+// The drawing side may say that a clip that has only moved still shows as
+// it was drawn; a clip changed in any other way is damage all the same.
+TEST_F(Damage, OnlyAClipThatHasOnlyMovedCanBeLeftAsItShows) {
+  const damage::ShowsAsDrawn asDrawn = [](const Clip&) { return true; };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool damage;
+  } cases[] = {
+      {"moved", [&] { a->setPosition(21, 20); }, false},
+      {"moved by its placement",
+       [&] {
+         a->setTransform({22, 21, 1, 1, 0, 1});
+       },
+       false},
+      {"moved twice", [&] { a->setX(23), a->setY(22); }, false},
+      {"moved and faded", [&] { a->setPosition(24, 20), a->setAlpha(0.5); }, true},
+      {"faded back and moved", [&] { a->setAlpha(1), a->setPosition(25, 20); }, true},
+      {"moved and turned by its placement",
+       [&] {
+         a->setTransform({26, 20, 1, 1, 5, 1});
+       },
+       true},
+      {"moved and swapped with another", [&] { a->setX(27), root->swapChildren(*a, *b); }, true},
+      {"moved and given new shapes",
+       [&] {
+         a->setX(28);
+         a->setShapes({Shape::rect({0, 0, 40, 40}, rgb(0x22cc22))});
+       },
+       true},
+      {"moved and removed", [&] { a->setX(29), root->removeChild(*a); }, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    k.change();
+    EXPECT_EQ(!damage::take(asDrawn).empty(), k.damage);
+  }
+  // Without the drawing side's word a move is damage as ever.
+  b->setPosition(401, 700);
+  EXPECT_TRUE(contains(damage::take(), {420, 720}));
+}
+
+// Draws the areas grown to whole pixels, as the window does; whether there
+// were any.
+bool drawDamage(cairo_t* cr, render::Look look, render::ShownCopies& shown) {
   std::vector<Rect> px;
-  for (const Rect& r : damage::take()) {
+  for (const Rect& r : damage::take([&shown](const Clip& c) { return shown.showsAsPainted(c); })) {
     double x0 = std::floor(r.x) - 1, y0 = std::floor(r.y) - 1;
     px.push_back({x0, y0, std::ceil(r.x + r.w) + 1 - x0, std::ceil(r.y + r.h) + 1 - y0});
   }
-  render::drawStageAreas(cr, px, look);
+  render::drawStageAreas(cr, px, look, &shown);
+  return !px.empty();
 }
 
 // A target drawn whole once, then redrawn by the damaged areas only.
@@ -169,10 +214,10 @@ class PartialRedraw : public Damage, public ::testing::WithParamInterface<render
   }
   void drawWhole() {
     pc_ = cairo_create(partial_);
-    render::drawStage(pc_, GetParam());
+    render::drawStage(pc_, GetParam(), &shown_);
     damage::take();
   }
-  void redrawDamage() { drawDamage(pc_, GetParam()); }
+  bool redrawDamage() { return drawDamage(pc_, GetParam(), shown_); }
   // The target against the stage drawn whole afresh.
   void expectSameAsAWholeRedraw() {
     cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
@@ -191,6 +236,7 @@ class PartialRedraw : public Damage, public ::testing::WithParamInterface<render
  private:
   cairo_surface_t* partial_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
   cairo_t* pc_ = nullptr;
+  render::ShownCopies shown_;
 };
 
 // Vectors (snapshots) and cached bitmaps (the window) alike.
@@ -306,6 +352,65 @@ TEST_P(PartialRedraw, AnOpaqueBackdropHidesWhatIsBeneathOnlyWhereItLies) {
   redrawDamage();
 
   expectSameAsAWholeRedraw();
+}
+
+// Cached, a drawing is copied on whole pixels: moved by less than takes it
+// to other pixels it shows as it was and is not redrawn; vectors are drawn
+// where they are, to a fraction of a pixel, and are redrawn at every move.
+// Whatever else changes about the copy, it is redrawn.
+TEST_P(PartialRedraw, ACopyMovedLessThanAPixelIsLeftAsItShows) {
+  const bool cached = GetParam() == render::Look::Cached;
+  auto cloud = std::make_shared<Clip>();
+  cloud->setShapes({Shape::ellipse({0, 0, 60, 30}, rgb(0xffffff), rgb(0x8899aa), 2),
+                    Shape::ellipse({20, -12, 36, 28}, rgb(0xf4f4ff))});
+  cloud->setPosition(100.2, 300.2);
+  root->addChild(cloud);
+  auto flat = std::make_shared<Clip>();  // a plain rectangle: drawn as vectors
+  flat->addShape(Shape::rect({0, 0, 30, 10}, rgb(0x336699)));
+  flat->setPosition(300.2, 200);
+  root->addChild(flat);
+  a->setPosition(140, 290);  // over the cloud's right end
+
+  drawWhole();
+
+  struct Step {
+    const char* what;
+    std::function<void()> make;
+    bool redrawn;  // when cached
+  } steps[] = {
+      {"a fifth of a pixel", [&] { cloud->setPosition(100.4, 300.4); }, false},
+      {"a twentieth more", [&] { cloud->setPosition(100.45, 300.45); }, false},
+      {"past the half", [&] { cloud->setPosition(100.55, 300.45); }, true},
+      {"back a twentieth", [&] { cloud->setPosition(100.5, 300.45); }, false},
+      {"a fifth and new colours",
+       [&] {
+         cloud->setPosition(100.7, 300.45);
+         cloud->setColorTransform({1, 1, 1, 1, 0, 0, 40, 0});
+       },
+       true},
+      {"in its new colours, a fifth", [&] { cloud->setPosition(100.9, 300.45); }, false},
+      {"a fifth, a neighbour over it fades",
+       [&] { cloud->setPosition(101.1, 300.45), a->setAlpha(0.5); }, true},
+      {"swapped under the neighbour", [&] { root->swapChildren(*cloud, *a); }, true},
+      {"a fifth and fades", [&] { cloud->setPosition(101.3, 300.45), cloud->setAlpha(0.8); }, true},
+      // Its parts overlap: faded, they are drawn as vectors, each faded alone.
+      {"faded, a fifth", [&] { cloud->setPosition(101.45, 300.45); }, true},
+      {"a fifth with a child of its own",
+       [&] {
+         cloud->setAlpha(1);
+         cloud->setPosition(101.25, 300.45);
+         cloud->addChild(box("puff", {0, 0, 10, 10}, rgb(0xdddddd)));
+       },
+       true},
+      {"with its child, a fifth", [&] { cloud->setPosition(101.05, 300.45); }, true},
+      {"vectors, a fifth", [&] { flat->setPosition(300.4, 200); }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.make();
+    EXPECT_EQ(redrawDamage(), step.redrawn || !cached);
+    expectSameAsAWholeRedraw();
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "frontend/render/own_drawing.h"
+#include "frontend/render/placement.h"
 #include "frontend/render/raster_cache.h"
+#include "frontend/render/shown_copies.h"
 #include "frontend/render/text_layouts.h"
 #include "runtime/clip.h"
 #include "runtime/stage.h"
@@ -24,6 +26,8 @@ Look g_look = Look::Exact;
 // and left out of the redrawn areas that thing, an opaque bitmap, hides.
 bool g_whitePending = false;
 Matrix g_stageToDevice;
+// Where what is painted as copies is recorded, when the target keeps a record.
+ShownCopies* g_shown = nullptr;
 
 void paintWhite(cairo_t* cr) {
   g_whitePending = false;
@@ -93,17 +97,12 @@ bool finite(const Rect& r) {
   return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
 }
 
-bool finite(const Matrix& m) {
-  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-         std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
 // Paints the clip's own drawing from its cached bitmap; false where it must
 // be drawn as vectors.
-bool paintCached(cairo_t* cr, const Clip& c, const ColorTransform& ct, double alpha,
-                 const Matrix& toDevice, const Matrix& toStage) {
-  cairo_matrix_t m = cairoMatrix(toDevice);
-  const Raster* r = rasterFor(c, ct, m, alpha < 1);
+bool paintCached(cairo_t* cr, const Clip& c, const Placement& p, const Matrix& toStage) {
+  const double alpha = p.alpha;
+  cairo_matrix_t m = cairoMatrix(p.toDevice);
+  const Raster* r = rasterFor(c, p.ct, m, alpha < 1);
   if (!r) return false;
   if (!inAreas(toStage.apply(r->box))) return true;
   // Unturned at the bitmap's own scale, the bitmap is painted on whole
@@ -114,6 +113,13 @@ bool paintCached(cairo_t* cr, const Clip& c, const ColorTransform& ct, double al
   if (copy) {
     m.x0 = std::round(m.x0);
     m.y0 = std::round(m.y0);
+  }
+  if (g_shown) {
+    if (copy) {
+      g_shown->painted(c, p, m.x0, m.y0);
+    } else {
+      g_shown->paintedOtherwise(c);
+    }
   }
   // Copied whole pixels at full alpha, an opaque bitmap is all that shows
   // where it lies: laid over nothing there, it is copied rather than blended.
@@ -142,13 +148,10 @@ bool paintCached(cairo_t* cr, const Clip& c, const ColorTransform& ct, double al
 // one only where its parts do not overlap, which looks the same. The
 // context's matrix is set only where something is drawn: most clips of a
 // partial redraw lie outside it.
-void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransform& parentCt,
-              const Matrix& parentToStage, const Matrix& parentToDevice) {
-  if (!c.visible()) return;
-  double alpha = parentAlpha * std::min(c.alpha(), 1.0);
-  if (!(alpha > 0)) return;  // also skips NaN
-  Matrix m = c.localMatrix();
-  if (!finite(m)) return;
+void drawClip(cairo_t* cr, const Clip& c, const Placement& parent, const Matrix& parentToStage) {
+  const Matrix m = c.localMatrix();
+  Placement p;
+  if (!place(parent, c, m, p)) return;
   const Matrix toStage = parentToStage * m;
   // A subtree that draws nowhere near the redrawn areas is passed over whole.
   if (g_areas) {
@@ -156,31 +159,25 @@ void drawClip(cairo_t* cr, const Clip& c, double parentAlpha, const ColorTransfo
     constexpr double kPad = 3;  // as the damaged areas are padded
     if (finite(b) && !inAreas({b.x - kPad, b.y - kPad, b.w + 2 * kPad, b.h + 2 * kPad})) return;
   }
-  const Matrix toDevice = parentToDevice * m;
-  // A clip scaled to nothing draws nothing; putting its singular matrix on
-  // the cairo context would put the context in an error state for good.
-  double det = toDevice.a * toDevice.d - toDevice.b * toDevice.c;
-  if (!std::isfinite(det) || det == 0) return;
 
-  const ColorTransform ct = c.colorTransform().identity() ? parentCt
-                                                          : parentCt * c.colorTransform();
   const TextField* text = c.isTextField() ? static_cast<const TextField*>(&c) : nullptr;
   if (!c.shapes().empty() || text) {
     bool wanted = true;
     if (g_areas) {
       wanted = inAreas(toStage.apply(c.ownDrawnBounds()));
     }
-    if (wanted && (g_look == Look::Exact || !paintCached(cr, c, ct, alpha, toDevice, toStage))) {
+    if (wanted && (g_look == Look::Exact || !paintCached(cr, c, p, toStage))) {
+      if (g_shown) g_shown->paintedOtherwise(c);
       if (g_whitePending) paintWhite(cr);
-      cairo_matrix_t dm = cairoMatrix(toDevice);
+      cairo_matrix_t dm = cairoMatrix(p.toDevice);
       cairo_set_matrix(cr, &dm);
       for (const Shape& s : c.shapes()) {
-        if (inAreas(toStage.apply(s.bounds()))) drawShape(cr, s, ct, alpha);
+        if (inAreas(toStage.apply(s.bounds()))) drawShape(cr, s, p.ct, p.alpha);
       }
-      if (text) drawText(cr, *text, ct, alpha);
+      if (text) drawText(cr, *text, p.ct, p.alpha);
     }
   }
-  for (const ClipPtr& child : c.children()) drawClip(cr, *child, alpha, ct, toStage, toDevice);
+  for (const ClipPtr& child : c.children()) drawClip(cr, *child, p, toStage);
 }
 
 }  // namespace
@@ -199,17 +196,26 @@ void drawTree(cairo_t* cr, const Clip& root, Look look) {
   cairo_matrix_t base;
   cairo_get_matrix(cr, &base);
   g_stageToDevice = Matrix{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0};
-  drawClip(cr, root, 1.0, ColorTransform{}, Matrix{}, g_stageToDevice);
+  if (g_shown) {
+    if (g_areas) {
+      g_shown->beginPartial(g_stageToDevice);
+    } else {
+      g_shown->beginWhole(g_stageToDevice);
+    }
+  }
+  Placement top;
+  top.toDevice = g_stageToDevice;
+  drawClip(cr, root, top, Matrix{});
   g_look = Look::Exact;
   cairo_restore(cr);
   endFrame();
 }
 
-void drawStage(cairo_t* cr, Look look) {
-  drawStageAreas(cr, {Rect{0, 0, kStageWidth, kStageHeight}}, look);
+void drawStage(cairo_t* cr, Look look, ShownCopies* shown) {
+  drawStageAreas(cr, {Rect{0, 0, kStageWidth, kStageHeight}}, look, shown);
 }
 
-void drawStageAreas(cairo_t* cr, const std::vector<Rect>& areas, Look look) {
+void drawStageAreas(cairo_t* cr, const std::vector<Rect>& areas, Look look, ShownCopies* shown) {
   if (areas.empty()) return;
   cairo_save(cr);
   for (const Rect& a : areas) cairo_rectangle(cr, a.x, a.y, a.w, a.h);
@@ -217,10 +223,12 @@ void drawStageAreas(cairo_t* cr, const std::vector<Rect>& areas, Look look) {
   bool whole = areas.size() == 1 && areas[0].x <= 0 && areas[0].y <= 0 &&
                areas[0].w >= kStageWidth && areas[0].h >= kStageHeight;
   g_areas = whole ? nullptr : &areas;
+  g_shown = look == Look::Cached ? shown : nullptr;
   g_whitePending = true;
   if (const Clip* root = stage().root()) drawTree(cr, *root, look);
   if (g_whitePending) paintWhite(cr);  // nothing was drawn
   g_areas = nullptr;
+  g_shown = nullptr;
   cairo_restore(cr);
 }
 

@@ -15,6 +15,8 @@ class Clip;
 
 namespace yt::render {
 
+class ShownCopies;
+
 // The fonts text is set in: a Latin face first, a Japanese one to fall back to.
 inline constexpr const char* kFontFamily = "DejaVu Sans, IPAGothic";
 
@@ -30,12 +32,14 @@ enum class Look { Exact, Cached };
 void drawTree(cairo_t* cr, const Clip& root, Look look = Look::Exact);
 
 // Paints the stage area (0,0)-(480,800) of `cr`'s user space white, clips to
-// it and draws the stage's root on it, if there is one.
-void drawStage(cairo_t* cr, Look look = Look::Exact);
+// it and draws the stage's root on it, if there is one. With `shown`, the
+// target's record of what it shows (cached look only) is kept up to date.
+void drawStage(cairo_t* cr, Look look = Look::Exact, ShownCopies* shown = nullptr);
 
 // Redraws only the given areas of the stage (stage coordinates): what lies
 // outside them on `cr`'s target is left as it was.
-void drawStageAreas(cairo_t* cr, const std::vector<Rect>& areas, Look look = Look::Exact);
+void drawStageAreas(cairo_t* cr, const std::vector<Rect>& areas, Look look = Look::Exact,
+                    ShownCopies* shown = nullptr);
 
 // Draws the stage's current frame into a PNG file of the stage's size.
 bool snapshotPng(const std::string& file, std::string& why);
