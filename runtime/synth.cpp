@@ -66,7 +66,8 @@ void renderTone(const Tone& tone, std::vector<double>& out, std::size_t offset, 
   double phase = 0, lowpass = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / kRate;
-    double freq = tone.freq * std::exp(glide * (t / tone.length));
+    // Most tones hold their pitch: no exponential to work out per sample.
+    double freq = glide != 0 ? tone.freq * std::exp(glide * (t / tone.length)) : tone.freq;
     if (tone.vibratoDepth > 0)
       freq *= 1.0 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoRate * t);
 
