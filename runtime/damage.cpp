@@ -11,24 +11,23 @@ namespace yt::damage {
 namespace {
 bool g_tracking = false;
 bool g_everything = true;
-std::vector<Rect> g_damage;  // kept apart, so far-off changes redraw little
-
-// Adds an area, merging it with those it overlaps.
-void addDamage(Rect r) {
+// Adds an area to `areas`, merging it with those it overlaps. The areas are
+// kept apart otherwise, so far-off changes redraw little.
+void addDamage(std::vector<Rect>& areas, Rect r) {
   if (r.empty()) return;
   for (bool merged = true; merged;) {
     merged = false;
-    for (size_t i = 0; i < g_damage.size(); ++i) {
-      const Rect& o = g_damage[i];
+    for (size_t i = 0; i < areas.size(); ++i) {
+      const Rect& o = areas[i];
       bool overlap = r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h;
       if (!overlap) continue;
       r = r.united(o);
-      g_damage.erase(g_damage.begin() + static_cast<long>(i));
+      areas.erase(areas.begin() + static_cast<long>(i));
       merged = true;
       break;
     }
   }
-  g_damage.push_back(r);
+  areas.push_back(r);
 }
 // The clips changed since the last take(), each with where it was drawn
 // before its first change.
@@ -118,16 +117,15 @@ void willMove(Clip& c) {
 std::vector<Rect> take(const ShowsAsDrawn& unchanged) {
   auto damaged = std::move(g_damaged);
   g_damaged.clear();
+  std::vector<Rect> areas;
   for (const Damaged& d : damaged) {
     ClipPtr c = d.clip.lock();
     if (c) c->damaged_ = false;
     if (g_everything) continue;
     if (c && c->movedOnly_ && unchanged && unchanged(*c)) continue;
-    addDamage(d.was);
-    if (c) addDamage(damageBoundsOf(*c));
+    addDamage(areas, d.was);
+    if (c) addDamage(areas, damageBoundsOf(*c));
   }
-  std::vector<Rect> areas = std::move(g_damage);
-  g_damage.clear();
   const Rect whole{0, 0, kStageWidth, kStageHeight};
   if (g_everything) {
     g_everything = false;

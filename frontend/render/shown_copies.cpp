@@ -1,7 +1,6 @@
 #include "frontend/render/shown_copies.h"
 
 #include <cmath>
-#include <vector>
 
 #include "runtime/clip.h"
 #include "runtime/stage.h"
@@ -12,6 +11,20 @@ namespace {
 // Clips come and go; past this many the records start afresh (a clip
 // without one is simply redrawn).
 constexpr size_t kMaxCopies = 4096;
+
+// Where `c` is drawn now, placed from the stage's root down step by step as
+// the tree walk does; false where it draws nothing or is off the stage.
+bool placeNow(const Clip& c, const Matrix& stageToDevice, Placement& out) {
+  Placement above;
+  if (const Clip* parent = c.parent()) {
+    if (!placeNow(*parent, stageToDevice, above)) return false;
+  } else if (&c != stage().root()) {
+    return false;
+  } else {
+    above.toDevice = stageToDevice;
+  }
+  return place(above, c, c.localMatrix(), out);
+}
 }  // namespace
 
 void ShownCopies::beginWhole(const Matrix& stageToDevice) {
@@ -39,17 +52,8 @@ bool ShownCopies::showsAsPainted(const Clip& c) const {
   if (!c.children().empty()) return false;
   auto it = copies_.find(&c);
   if (it == copies_.end() || it->second.drawing != c.drawingVersion()) return false;
-  // Placed from the stage's root down, step by step as the tree walk does.
-  std::vector<const Clip*> chain;
-  for (const Clip* p = &c; p; p = p->parent()) chain.push_back(p);
-  if (chain.back() != stage().root()) return false;
   Placement now;
-  now.toDevice = stageToDevice_;
-  for (auto up = chain.rbegin(); up != chain.rend(); ++up) {
-    Placement next;
-    if (!place(now, **up, (*up)->localMatrix(), next)) return false;
-    now = next;
-  }
+  if (!placeNow(c, stageToDevice_, now)) return false;
   const Placement& was = it->second.placed;
   const Matrix& m = now.toDevice;
   const Matrix& w = was.toDevice;
