@@ -40,7 +40,25 @@ std::vector<uint8_t> wavImage(const Pcm& pcm) {
   return out;
 }
 
+// Synthesizes `label` and loads it as the device's format; safe on any
+// thread once the device is open.
+MadeSound makeSound(const std::string& label) {
+  const Pcm pcm = synthesize(label);
+  MadeSound sound;
+  sound.loops = pcm.loops;
+  if (pcm.samples.empty()) return sound;
+  const std::vector<uint8_t> wav = wavImage(pcm);
+  SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+  sound.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // copies the samples
+  if (!sound.chunk)
+    std::fprintf(stderr, "yattsu: cannot load the sound \"%s\": %s\n", label.c_str(),
+                 Mix_GetError());
+  return sound;
+}
+
 }  // namespace
+
+SdlAudio::SdlAudio() : sounds_(makeSound) {}
 
 std::unique_ptr<SdlAudio> SdlAudio::open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -61,27 +79,12 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
 SdlAudio::~SdlAudio() {
   if (&soundDevice() == this) setSoundDevice(nullptr);
   Mix_HaltChannel(-1);
-  for (auto& [label, sound] : sounds_)
+  sounds_.stop();
+  sounds_.forEachMade([](MadeSound& sound) {
     if (sound.chunk) Mix_FreeChunk(sound.chunk);
+  });
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-const SdlAudio::Sound& SdlAudio::soundFor(const std::string& label) {
-  auto it = sounds_.find(label);
-  if (it != sounds_.end()) return it->second;
-  const Pcm pcm = synthesize(label);
-  Sound sound;
-  sound.loops = pcm.loops;
-  if (!pcm.samples.empty()) {
-    const std::vector<uint8_t> wav = wavImage(pcm);
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    sound.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // copies the samples
-    if (!sound.chunk)
-      std::fprintf(stderr, "yattsu: cannot load the sound \"%s\": %s\n", label.c_str(),
-                   Mix_GetError());
-  }
-  return sounds_.emplace(label, sound).first->second;
 }
 
 int SdlAudio::channelFor(int stageKey) {
@@ -110,7 +113,7 @@ void SdlAudio::play(int stageKey, const std::string& label) {
     stopStage(stageKey);
     return;
   }
-  const Sound& sound = soundFor(label);
+  const MadeSound& sound = sounds_.get(label);
   const int channel = channelFor(stageKey);
   if (!sound.chunk) {
     Mix_HaltChannel(channel);
@@ -126,5 +129,12 @@ void SdlAudio::stopStage(int stageKey) {
 }
 
 void SdlAudio::stopAll() { Mix_HaltChannel(-1); }
+
+void SdlAudio::prepare(const std::vector<std::string>& labels) {
+  std::vector<std::string> sounding;
+  for (const std::string& label : labels)
+    if (!isSilentSoundLabel(label)) sounding.push_back(label);
+  sounds_.ask(sounding);
+}
 
 }  // namespace yt

@@ -1,14 +1,14 @@
 // The desktop's sound device: the synthesized sounds played through
-// SDL_mixer, one mixer channel per sound stage.
+// SDL_mixer, one mixer channel per sound stage. A sound is synthesized once,
+// ahead on a worker thread when a stage asks for it, else at its first play.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "frontend/sounds_ahead.h"
 #include "runtime/sound.h"
-
-struct Mix_Chunk;
 
 namespace yt {
 
@@ -24,19 +24,14 @@ class SdlAudio : public SoundDevice {
   void play(int stageKey, const std::string& label) override;
   void stopStage(int stageKey) override;
   void stopAll() override;
+  void prepare(const std::vector<std::string>& labels) override;
 
  private:
-  struct Sound {
-    Mix_Chunk* chunk = nullptr;  // nullptr when the sound could not be loaded
-    bool loops = false;
-  };
-
-  SdlAudio() = default;
-  const Sound& soundFor(const std::string& label);
+  SdlAudio();
   int channelFor(int stageKey);
 
-  std::unordered_map<std::string, Sound> sounds_;  // made on first use
-  std::unordered_map<int, int> channels_;          // stage -> mixer channel
+  SoundsAhead sounds_;
+  std::unordered_map<int, int> channels_;  // stage -> mixer channel
 };
 
 }  // namespace yt

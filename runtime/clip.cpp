@@ -98,6 +98,11 @@ Clip::~Clip() {
   for (auto& c : children_) c->parent_ = nullptr;
 }
 
+void Clip::setSoundRole(SoundRole r) {
+  soundRole_ = r;
+  if (r != SoundRole::None) soundDevice().prepare(timeline_->soundLabels());
+}
+
 bool Clip::onStage() const {
   const Clip* c = this;
   while (c->parent_) c = c->parent_;

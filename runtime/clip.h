@@ -144,7 +144,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // Sound stages: labels sent to them are traced and their frame sounds play.
   SoundRole soundRole() const { return soundRole_; }
-  void setSoundRole(SoundRole r) { soundRole_ = r; }
+  // A stage given a role has its timeline's sounds made ahead by the device,
+  // so that none of them costs a frame when it first plays.
+  void setSoundRole(SoundRole r);
   int soundKey() const { return soundKey_; }
 
  protected:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace yt {
 
@@ -15,6 +16,9 @@ class SoundDevice {
   virtual void play(int stageKey, const std::string& label) = 0;
   virtual void stopStage(int stageKey) = 0;  // "OFF" on a music stage silences it
   virtual void stopAll() = 0;                // silences every channel at once
+  // Makes the sounds of `labels` ahead, away from the frames, so that their
+  // first play costs no frame. A device that makes nothing ignores it.
+  virtual void prepare(const std::vector<std::string>& labels) { (void)labels; }
 };
 
 // The current device; a silent one until a real device is set.

@@ -77,6 +77,13 @@ const std::string* Timeline::soundAt(int frame) const {
   return it == sounds_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> Timeline::soundLabels() const {
+  std::vector<std::string> out;
+  for (const auto& [frame, label] : sounds_)
+    if (!label.empty()) out.push_back(label);
+  return out;
+}
+
 const std::vector<FrameCode>& Timeline::codeAt(int frame) const {
   static const std::vector<FrameCode> none;
   auto it = code_.find(frame);

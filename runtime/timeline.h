@@ -68,7 +68,8 @@ class Timeline {
   // The last label at or before `frame` (empty when none).
   const std::string& labelAt(int frame) const;
   bool stopsAt(int frame) const;
-  const std::string* soundAt(int frame) const;  // "" marks silence
+  const std::string* soundAt(int frame) const;   // "" marks silence
+  std::vector<std::string> soundLabels() const;  // every sound, in frame order
   const std::vector<ChildSpan>& spans() const { return spans_; }
   const std::vector<FrameCode>& codeAt(int frame) const;
   const std::vector<std::pair<int, std::string>>& labels() const { return labels_; }

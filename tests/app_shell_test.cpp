@@ -45,6 +45,9 @@ class RecordingSound : public SoundDevice {
   void play(int, const std::string& label) override { log.push_back("play " + label); }
   void stopStage(int) override { log.push_back("stop stage"); }
   void stopAll() override { log.push_back("stop all"); }
+  void prepare(const std::vector<std::string>& labels) override {
+    for (const std::string& l : labels) log.push_back("prepare " + l);
+  }
   std::vector<std::string> log;
 };
 
@@ -226,6 +229,29 @@ TEST_F(AppShell, TheBackButtonsClickIsHeard) {
   stage().tick();
   ASSERT_FALSE(sound.log.empty());
   EXPECT_EQ(sound.log.back(), "play f_push");
+}
+
+// The sound stages ask for their sounds to be made ahead as they come: every
+// sound played from the start to a game's first turn was asked for before.
+TEST_F(AppShell, EverySoundPlayedWasAskedForAhead) {
+  RecordingSound sound;
+  setSoundDevice(&sound);
+  app::start();
+  tap("vorn.btn_fobrel");
+  for (int i = 0; i < 120; ++i) stage().tick();
+  tap("footer.back.link_btn");
+  stage().tick();
+  std::set<std::string> asked;
+  int played = 0;
+  for (const std::string& line : sound.log) {
+    if (line.rfind("prepare ", 0) == 0) asked.insert(line.substr(8));
+    if (line.rfind("play ", 0) != 0) continue;
+    ++played;
+    EXPECT_TRUE(asked.count(line.substr(5))) << line << " was not asked for ahead";
+  }
+  EXPECT_GE(played, 3);  // the game's music, the entry's whoosh, the back button's click
+  for (const char* label : {"shutsugen", "Lv1", "p_ok", "f_push"})
+    EXPECT_TRUE(asked.count(label)) << label;
 }
 
 TEST_F(AppShell, EffectsSwitchIsHeardGoingOffAndSilentComingOn) {
