@@ -32,6 +32,8 @@ struct Matrix {
   bool operator==(const Matrix&) const = default;
 
   static Matrix place(double x, double y, double sx, double sy, double rotationDeg) {
+    // Most clips are unturned: the same numbers as cos 0 and sin 0 give.
+    if (rotationDeg == 0) return {sx, 0.0 * sx, -0.0 * sy, sy, x, y};
     double r = rotationDeg * M_PI / 180.0;
     double cs = std::cos(r), sn = std::sin(r);
     return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
