@@ -228,11 +228,11 @@ void Clip::setVisible(bool v) {
   visible_ = v;
 }
 void Clip::setTransform(const Transform& t) {
-  if (x_ == t.x && y_ == t.y && sx_ == t.scaleX && sy_ == t.scaleY && rot_ == t.rotation &&
-      alpha_ == t.alpha) {
-    return;
-  }
-  if (sx_ == t.scaleX && sy_ == t.scaleY && rot_ == t.rotation && alpha_ == t.alpha) {
+  // The same but for its position, a change is a move.
+  const bool moveOnly = sx_ == t.scaleX && sy_ == t.scaleY && rot_ == t.rotation &&
+                        alpha_ == t.alpha;
+  if (moveOnly && x_ == t.x && y_ == t.y) return;
+  if (moveOnly) {
     willMove();
   } else {
     willChange();
