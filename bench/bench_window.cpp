@@ -5,11 +5,12 @@
 // against an empty window of the same size and rate, and as the 99th
 // percentile of one frame's draw-and-show time against the floor: uploading
 // and showing one whole-window texture of that size, measured in the same
-// run. The empty windows, the title and the turn are each the median of
-// three runs. Targets: at scale 1 the turn at most 3x an empty window and the title
-// at most 1.2x; the finales' 99th percentile at most 4x the floor at scale 2
-// and 6x at scale 3. Needs a display large enough for the windows (scripts/
-// bench.sh starts one); prints a note and succeeds without one.
+// run. The title and the turn are measured in turn with their empty
+// windows, in three rounds and five. Targets: at scale 1 the turn at most
+// 3x an empty window and the title at most 1.2x; the finales' 99th
+// percentile at most 4x the floor at scale 2 and 6x at scale 3. Needs a
+// display large enough for the windows (scripts/bench.sh starts one);
+// prints a note and succeeds without one.
 #include <SDL.h>
 #include <cairo.h>
 #include <sys/resource.h>
@@ -152,17 +153,52 @@ Figures measure(const Scene& scene, int scale) {
   return f;
 }
 
-// The run of three with the median CPU per tick: short runs on a busy
-// machine vary a good deal.
-// `scene` makes each run's scene afresh (a scene that drives the app keeps
-// where it got to).
-Figures medianOfThree(const std::function<Scene()>& scene, int scale) {
-  std::vector<Figures> runs;
-  for (int i = 0; i < 3; ++i) runs.push_back(measure(scene(), scale));
+// The run with the median CPU per tick.
+Figures medianRun(std::vector<Figures> runs) {
   std::sort(runs.begin(), runs.end(),
             [](const Figures& a, const Figures& b) { return a.cpuPerTick() < b.cpuPerTick(); });
-  return runs[1];
+  return runs[runs.size() / 2];
 }
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// A scene measured against the empty window of its size and rate, the two
+// run in turn, each scene run set against the empty run just before it: a
+// shared virtual machine's speed can drift by more than a tenth within a
+// minute, and a scene measured a minute after its baseline would be judged
+// by the drift. Shown: the median runs, and the median of the rounds'
+// ratios (so the ratio need not be that of the two runs shown).
+struct Paired {
+  Figures scene, empty;
+  double ratio = 0;
+};
+
+// `scene` and `empty` make each run's scene afresh (a scene that drives the
+// app keeps where it got to).
+Paired alternating(int rounds, const std::function<Scene()>& empty,
+                   const std::function<Scene()>& scene, int scale) {
+  std::vector<Figures> empties, scenes;
+  std::vector<double> ratios;
+  for (int i = 0; i < rounds; ++i) {
+    empties.push_back(measure(empty(), scale));
+    scenes.push_back(measure(scene(), scale));
+    double e = empties.back().cpuPerTick();
+    ratios.push_back(e > 0 ? scenes.back().cpuPerTick() / e : 0);
+  }
+  return {medianRun(scenes), medianRun(empties), median(ratios)};
+}
+
+// Eight seconds of ticks for the empty windows and the resting title: an
+// empty window measured for two seconds varied by a quarter from run to
+// run, for eight by a tenth. The turn is as long as the game makes it
+// (about 45 ticks), so it is measured more often instead.
+constexpr int kRestingTicks = 17 * 8;
+constexpr int kEmptyTicks60 = 60 * 8;
+constexpr int kTitleRounds = 3;
+constexpr int kTurnRounds = 5;
 
 std::function<void()> plainRoot(std::function<ClipPtr()> make, int fps) {
   return [make, fps] {
@@ -274,8 +310,8 @@ double drawMillis(const ClipPtr& root, render::Look look) {
   return ms;
 }
 
-void print(const char* what, const Figures& f, const Figures& empty, double floor, double target) {
-  double ratio = empty.cpuPerTick() > 0 ? f.cpuPerTick() / empty.cpuPerTick() : 0;
+// `ratio`: its CPU per tick against an empty window's.
+void print(const char* what, const Figures& f, double ratio, double floor, double target) {
   double p99 = percentile(f.draws, 0.99), total = 0;
   for (double d : f.draws) total += d;
   std::printf("  %-38s %6.3f ms CPU/tick (%5.2fx empty", what, f.cpuPerTick() * 1000, ratio);
@@ -315,23 +351,23 @@ int main(int argc, char** argv) {
 
   for (int scale : scales) {
     int w = int(kStageWidth) * scale, h = int(kStageHeight) * scale;
-    Figures empty17 = measure({plainRoot(emptyStage, 17), 34, now}, scale);
-    if (!empty17.ran) {
+    // A short first window: is there a display for this size at all?
+    if (!measure({plainRoot(emptyStage, 17), 17, now}, scale).ran) {
       std::printf("bench_window: no %dx%d window could be opened, figures at scale %d skipped\n", w,
                   h, scale);
       continue;
     }
-    empty17 = medianOfThree([&] { return Scene{plainRoot(emptyStage, 17), 34, now}; }, scale);
-    Figures empty60 = medianOfThree(
-        [&] {
-          return Scene{plainRoot(emptyStage, 60), 120, now};
-        },
-        scale);
     SDL_Init(SDL_INIT_VIDEO);
     double floor = uploadFloor(w, h);
     SDL_Quit();
-    Figures title = medianOfThree([&] { return Scene{realApp(), 34, now}; }, scale);
-    Figures turn = medianOfThree([&] { return Scene{realApp(), 120, fobrelTurn()}; }, scale);
+    auto emptyAt = [&](int fps, int ticks) {
+      return [=] { return Scene{plainRoot(emptyStage, fps), ticks, now}; };
+    };
+    auto resting = [&] { return Scene{realApp(), kRestingTicks, now}; };
+    auto turning = [&] { return Scene{realApp(), 120, fobrelTurn()}; };
+    Paired title = alternating(kTitleRounds, emptyAt(17, kRestingTicks), resting, scale);
+    Paired turn = alternating(kTurnRounds, emptyAt(60, kEmptyTicks60), turning, scale);
+    const Figures& empty60 = turn.empty;
     Figures fobrel = measure({realApp(fobrelFinale), 180, now, 60}, scale);
     Figures lispet = measure({realApp(lispetCelebration), 180, now, 60}, scale);
     Figures wintam = measure({realApp(wintamHealing), 240, now, 60}, scale);
@@ -340,13 +376,17 @@ int main(int argc, char** argv) {
     std::printf("scale %d (%dx%d): floor (upload and show a whole-window texture) %.2f ms\n", scale,
                 w, h, floor * 1000);
     std::printf("  empty window at 17 fps: %.3f ms CPU/tick; at 60 fps: %.3f ms CPU/tick\n",
-                empty17.cpuPerTick() * 1000, empty60.cpuPerTick() * 1000);
+                title.empty.cpuPerTick() * 1000, empty60.cpuPerTick() * 1000);
     double finaleTarget = scale == 2 ? 4 : scale == 3 ? 6 : 0;
-    print("title resting at 17 fps", title, empty17, floor, scale == 1 ? 1.2 : 0);
-    print("FOBREL turn at 60 fps (fast-forward)", turn, empty60, floor, scale == 1 ? 3 : 0);
-    print("FOBREL finale at 60 fps", fobrel, empty60, floor, 0);
-    print("LISPET celebration at 60 fps", lispet, empty60, floor, 0);
-    print("WINTAM healing pass at 60 fps", wintam, empty60, floor, 0);
+    auto against60 = [&](const Figures& f) {
+      return empty60.cpuPerTick() > 0 ? f.cpuPerTick() / empty60.cpuPerTick() : 0;
+    };
+    print("title resting at 17 fps", title.scene, title.ratio, floor, scale == 1 ? 1.2 : 0);
+    print("FOBREL turn at 60 fps (fast-forward)", turn.scene, turn.ratio, floor,
+          scale == 1 ? 3 : 0);
+    print("FOBREL finale at 60 fps", fobrel, against60(fobrel), floor, 0);
+    print("LISPET celebration at 60 fps", lispet, against60(lispet), floor, 0);
+    print("WINTAM healing pass at 60 fps", wintam, against60(wintam), floor, 0);
     if (finaleTarget > 0) {
       double worst = std::max({percentile(fobrel.draws, 0.99), percentile(lispet.draws, 0.99),
                                percentile(wintam.draws, 0.99)});
