@@ -160,11 +160,6 @@ Figures medianRun(std::vector<Figures> runs) {
   return runs[runs.size() / 2];
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // A scene measured against the empty window of its size and rate, the two
 // run in turn, each scene run set against the empty run just before it: a
 // shared virtual machine's speed can drift by more than a tenth within a
@@ -188,7 +183,7 @@ Paired alternating(int rounds, const std::function<Scene()>& empty,
     double e = empties.back().cpuPerTick();
     ratios.push_back(e > 0 ? scenes.back().cpuPerTick() / e : 0);
   }
-  return {medianRun(scenes), medianRun(empties), median(ratios)};
+  return {medianRun(scenes), medianRun(empties), percentile(ratios, 0.5)};
 }
 
 // Eight seconds of ticks for the empty windows and the resting title: an

@@ -1,7 +1,8 @@
 // The sounds a device has made, by label, and a worker thread that makes
 // those asked for ahead. A sound is made once: `get` gives a made one at
 // once, waits for the one the worker is making, and makes any other itself,
-// taking it out of the worker's queue.
+// taking it out of the worker's queue. `ask` and `get` are called from one
+// thread (the app's): a label `get` is making is known to no one else.
 #pragma once
 
 #include <condition_variable>
